@@ -1,4 +1,4 @@
-// State owned by the characters subsystem; a part of the game state block.
+// State owned by the characters: the footprint trail and per-type globals.
 #pragma once
 
 #include <cstdint>

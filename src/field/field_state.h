@@ -1,8 +1,13 @@
-// State owned by the field subsystem; a part of the game state block.
+// State owned by the field: the map, the stage number and the camera.
 #pragma once
 
 #include <cstdint>
 
 struct FieldState {
-  int32_t reservedForField = 0;  // placeholder until the subsystem adds its fields
+  int32_t stageNumber = 0;
+  float cameraX = 0.0f;
+  float cameraY = 0.0f;
+  float cameraPrevX = 0.0f;
+  float cameraPrevY = 0.0f;
+  int32_t cameraFollowIndex = 0;
 };

@@ -1,8 +1,14 @@
-// State owned by the frontend subsystem; a part of the game state block.
+// State owned by the front end: menus, save data and the stage flow.
 #pragma once
 
 #include <cstdint>
 
 struct FrontendState {
-  int32_t reservedForFrontend = 0;  // placeholder until the subsystem adds its fields
+  int32_t menuCursor = 0;
+  int32_t stageSelect = 0;
+  int32_t unlockedStage = 0;
+  uint8_t confirmState = 0;
+  int32_t bgmEnabled = 0;
+  int32_t bgmTrack = 0;
+  uint8_t frozenFlag = 0;
 };

@@ -1,0 +1,4 @@
+#include "characters/footprints.h"
+
+// Stub until the companion lands.
+void UpdateFootprints() {}

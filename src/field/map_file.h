@@ -1,0 +1,6 @@
+// The tile map of the field and its file.
+#pragma once
+
+// Reads the map file of gs.stageNumber into the field map; a short or
+// missing file keeps the old map.
+void LoadStageMap();

@@ -1,0 +1,6 @@
+#include "field/scene.h"
+
+// Stub until the scene pass lands.
+void DrawScene() {}
+void FollowCamera(int) {}
+void PanCamera() {}

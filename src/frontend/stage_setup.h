@@ -1,0 +1,9 @@
+// Building and tearing down stages.
+#pragma once
+
+// Clears pools, windows and sounds; back to a blank field behind black.
+void ResetGame();
+// Places the objects, effects and camera of stage `gs.stageNumber`.
+void SetUpStage();
+// Removes the stage's objects for a stage change.
+void ClearStage();

@@ -1,0 +1,4 @@
+#include "objects/effect_behaviours.h"
+
+// Stub until the effect behaviours land.
+void UpdateGeneralEffect(int) {}

@@ -1,0 +1,114 @@
+#include "objects/effect_pool.h"
+
+#include "field/tile_grid.h"
+#include "frame/game_state.h"
+#include "objects/effect_behaviours.h"
+#include "story/messages.h"
+
+namespace {
+
+constexpr int KIND_SYSTEM_WINDOW = 4;
+constexpr int KIND_BALLOON = 6;
+constexpr int KIND_DAMAGE_HUD = 12;
+constexpr int KIND_FILTER = 14;
+constexpr int KIND_MARKER = 15;
+constexpr int KIND_LIGHT = 16;
+
+bool ValidEntry(int entry) { return entry >= 0 && entry < EFFECT_CAPACITY; }
+
+}  // namespace
+
+void SpawnEffect(int kind, int variant, float x, float y, int dir, int ownerType, float param1,
+                 float param2, float param3, float param4, int ownerIndex) {
+  int slot = -1;
+  for (int i = 0; i <= gs.effectHighIndex; ++i)
+    if (gs.effects[i].type == -1) {
+      slot = i;
+      break;
+    }
+  if (slot == -1) {
+    if (gs.effectHighIndex >= EFFECT_CAPACITY - 1) return;  // pool full: dropped
+    slot = ++gs.effectHighIndex;
+  }
+  EffectEntry& e = gs.effects[slot];
+  e.type = kind;
+  e.variant = variant;
+  e.x = e.prevX = x;
+  e.y = e.prevY = y;
+  e.dir = dir;
+  e.ownerType = ownerType;
+  e.param1 = param1;
+  e.param2 = param2;
+  e.param3 = param3;
+  e.param4 = param4;
+  e.ownerIndex = ownerIndex;
+  e.age = -1;
+  e.radius = 0;
+  e.layer = 0;
+  e.selfIndex = slot;
+  if (kind == KIND_SYSTEM_WINDOW || kind == KIND_BALLOON) LinkMessageWindowEffect(int(param1), slot);
+}
+
+void FreeEffect(int entry) {
+  if (!ValidEntry(entry)) return;
+  EffectEntry& e = gs.effects[entry];
+  switch (e.type) {
+    case KIND_SYSTEM_WINDOW: gs.systemWindowEffect = -1; break;
+    case KIND_FILTER:
+      if (e.variant == 0) gs.fadeFilterEffect = -1;
+      else if (e.variant == 1) gs.dangerFilterEffect = -1;
+      break;
+    case KIND_MARKER:
+      if (e.ownerIndex >= 0 && e.ownerIndex < OBJECT_CAPACITY) gs.objects[e.ownerIndex].marker = -1;
+      if (e.variant == 0) gs.idleMarkerEffect = -1;
+      else if (e.ownerIndex != -1 && e.ownerIndex == gs.playerIndex) gs.playerMarkerEffect = -1;
+      else if (e.ownerIndex != -1 && e.ownerIndex == gs.companionIndex) gs.companionMarkerIndex = -1;
+      break;
+    case KIND_LIGHT: gs.lightEffect = -1; break;
+    case KIND_DAMAGE_HUD:
+      if (e.variant == 0) gs.damageHudIndex = -1;
+      break;
+    default: break;
+  }
+  e.type = -1;
+  e.age = -1;
+  e.action = 0;
+  e.variant = 0;
+  e.param1 = e.param2 = e.param3 = e.param4 = -1.0f;
+  e.dir = 0;
+  e.x = e.y = e.prevX = e.prevY = 0.0f;
+  e.vx = e.vy = 0.0f;
+  e.drawMode = 0;
+  e.tintR = e.tintG = e.tintB = 0;
+  e.blendParam = 0;
+  e.layer = 0;
+  e.frame = 0;
+  e.frameBase = 0;
+  e.flip = 0;
+  e.auxFlag = 0;
+  e.scriptedWalk = 0;
+  e.scale = 1.0f;
+  e.rotation = 0.0f;
+  e.ownerType = -1;
+  e.ownerIndex = -1;
+  e.linkedEffect = -1;
+  e.selfIndex = -1;
+  e.workA = e.workB = e.workC = e.workE = e.workF = -1;
+}
+
+void UpdateEffects() {
+  for (int i = 0; i <= gs.effectHighIndex; ++i) {
+    if (gs.effects[i].type < 0) continue;
+    UpdateTileEffect(i);
+    if (gs.effects[i].type < 0) continue;
+    UpdateGeneralEffect(i);
+    if (gs.effects[i].type < 0) continue;
+    UpdateWindowEffect(i);
+  }
+}
+
+void ClearEffectPool() {
+  for (int i = 0; i <= gs.effectHighIndex; ++i)
+    if (gs.effects[i].type >= 0) FreeEffect(i);
+  gs.effectHighIndex = -1;
+}

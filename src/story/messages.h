@@ -1,0 +1,13 @@
+// The message windows, as the frame loop drives them.
+#pragma once
+
+// Loads the message fonts and the event text table (window 0), at start-up.
+void LoadMessageSystem();
+// MessageDraw of every window 0..messageWindowLast.
+void DrawMessageWindows();
+// MessageMove of every window 0..messageWindowLast.
+void MoveMessageWindows();
+// A window frame or balloon entry (effect kinds 4 and 6) tied to window `window`.
+void LinkMessageWindowEffect(int window, int entry);
+// The window behaviour of an effect entry (kinds 4 to 7); nothing for others.
+void UpdateWindowEffect(int entry);
