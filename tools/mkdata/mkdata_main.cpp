@@ -1,10 +1,22 @@
-// Writes the default data set: mkdata <folder that receives mydat>.
+// Writes the default data set: mkdata OUTPUT_DIR (receives OUTPUT_DIR/mydat).
 #include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "mkdata.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: mkdata OUTPUT_DIR\n");
     return 2;
   }
-  return 0;
+  std::string mydat = std::string(argv[1]) + "/mydat";
+  std::error_code ec;
+  std::filesystem::create_directories(mydat, ec);
+  if (ec) {
+    std::fprintf(stderr, "mkdata: cannot create %s: %s\n", mydat.c_str(), ec.message().c_str());
+    return 1;
+  }
+  bool ok = WritePictures(mydat) && WriteSounds(mydat) && WriteMaps(mydat) && WriteEventText(mydat);
+  return ok ? 0 : 1;
 }

@@ -1,0 +1,10 @@
+// The default data set, written from code. Each writer fills its part of
+// `root`/mydat and returns false (after a one-line message) on failure.
+#pragma once
+
+#include <string>
+
+bool WritePictures(const std::string& mydat);
+bool WriteSounds(const std::string& mydat);
+bool WriteMaps(const std::string& mydat);
+bool WriteEventText(const std::string& mydat);
