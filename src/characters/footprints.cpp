@@ -1,4 +1,5 @@
 #include "characters/footprints.h"
 
-// Stub until the companion lands.
+// Stubs until the companion lands.
+void LayFootprint(int, float, float, int, int, int) {}
 void UpdateFootprints() {}

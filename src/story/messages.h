@@ -11,3 +11,11 @@ void MoveMessageWindows();
 void LinkMessageWindowEffect(int window, int entry);
 // The window behaviour of an effect entry (kinds 4 to 7); nothing for others.
 void UpdateWindowEffect(int entry);
+
+// MessageInHere on window 0: opens a message (bubbleStyle -1 = bottom window).
+int OpenMessage(int bubbleStyle, int placement, int entry, int voice, int textSize, int colour,
+                int speaker, float x, float y);
+// FirstDoMess on window `window`: closes it.
+void CloseMessage(int window);
+// The entry shown by window 0, -1 when no message is open.
+int CurrentMessageEntry();

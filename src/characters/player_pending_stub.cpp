@@ -1,0 +1,5 @@
+#include "characters/player.h"
+
+// Stubs until the player lands.
+void AnimatePlayer(int) {}
+void AnimatePlayerWalk(int) {}
