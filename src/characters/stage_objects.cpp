@@ -1,7 +1,6 @@
 #include "characters/behaviours.h"
 
 // Stubs until the player and the stage objects land.
-void UpdatePlayer(int) {}
 void UpdateAreaExit(int) {}
 void UpdateJunkOrItem(int) {}
 void UpdateProp(int) {}
