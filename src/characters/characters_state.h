@@ -22,4 +22,6 @@ struct FootprintRecord {
 
 struct CharactersState {
   FootprintRecord footprints[FOOTPRINT_CAPACITY] = {};
+  // Slot of the reflect field kept by its update; -1 none (cleared by ResetGame).
+  int32_t offsetFieldIndex = -1;
 };

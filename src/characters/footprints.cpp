@@ -43,3 +43,13 @@ void UpdateFootprint(int record) {
 void UpdateFootprints() {
   for (int i = 0; i < FOOTPRINT_CAPACITY; ++i) UpdateFootprint(i);
 }
+
+void ClearFootprints() {
+  for (FootprintRecord& fp : gs.footprints) {
+    fp.active = 0;
+    fp.slot = -1;
+    fp.age = -1;
+    fp.radius = FOOTPRINT_RADIUS;
+    fp.param4 = -1.0f;
+  }
+}

@@ -11,3 +11,5 @@ void LayFootprint(int owner, float x, float y, int dir, int foot, int variant);
 void UpdateFootprint(int record);
 // One step of each of the records.
 void UpdateFootprints();
+// Frees all 40 footprint records (stage clear and game reset).
+void ClearFootprints();

@@ -83,6 +83,10 @@ TEST_F(CompanionTest, FootprintPoolHoldsFortyAndRecordsLive81Frames) {
     ++frames;
   }
   EXPECT_EQ(frames, 82) << "one set-up step, then ages 1..81";
+  ClearFootprints();
+  for (const FootprintRecord& fp : gs.footprints) EXPECT_EQ(fp.active, 0);
+  LayFootprint(player, 0.0f, 0.0f, 0, 1, 1);
+  EXPECT_EQ(gs.footprints[0].active, 1) << "a cleared trail takes new footprints from slot 0";
 }
 
 TEST_F(CompanionTest, KnockedAwayKeepsLastHeartThenLosesItSeventyFramesIntoPanic) {
