@@ -22,7 +22,11 @@ uint32_t MenuRed() { return MakeColor(250, 0, 0); }
 
 int RunMenu(int kind, int rows) {
   if (rows < 1) return -1;
-  if (gs.actionHeld[ACTION_UP] == 1) {
+  // The pause and continue menus hand their frame to the yes/no question
+  // while it runs; the question moves the cursor itself, once.
+  const bool delegates = (kind == MENU_PAUSE || kind == MENU_CONTINUE) && gs.confirmState == 1;
+  if (delegates) {
+  } else if (gs.actionHeld[ACTION_UP] == 1) {
     PlaySoundEffect(SE_TEXT_PUSH);
     if (--gs.menuCursor < 0) gs.menuCursor = rows - 1;
   } else if (gs.actionHeld[ACTION_DOWN] == 1) {
