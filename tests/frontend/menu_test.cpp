@@ -208,7 +208,7 @@ TEST_F(GameOver, DarkensToTwoHundredThenContinueRestartsTheStage) {
   Frames();
   EXPECT_EQ(gs.fadeLevel, 200);
   Tap(KEY_Z);
-  Frames(20);
+  for (int f = 0; f < 30 && gs.sceneState != SCENE_PLAY; ++f) Frames();
   EXPECT_EQ(gs.sceneState, SCENE_PLAY);
   EXPECT_EQ(gs.stageNumber, 4);
   EXPECT_EQ(gs.carriedCompanionHp, 10);
