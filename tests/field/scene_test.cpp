@@ -256,12 +256,7 @@ TEST_F(Scene, ObjectDrawModesAndCulling) {
     r.age = field == 2 ? -1 : 0;
     kit.draws.clear();
     DrawObjectSprite(o);
-    if (field == 3) {
-      ASSERT_EQ(kit.draws.size(), 1u);
-      EXPECT_EQ(kit.draws[0].handle, 0);  // no picture, no read past the table
-    } else {
-      EXPECT_TRUE(kit.draws.empty()) << field;
-    }
+    EXPECT_TRUE(kit.draws.empty()) << field;  // frame 5000: no read past the sheet table
   }
 }
 
