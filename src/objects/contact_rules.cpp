@@ -63,7 +63,7 @@ void PlayerRule(int self, int other, const ObjectRecord& seen) {
   ObjectRecord& p = gs.objects[self];
   if (seen.type >= ANT && seen.type <= BOSS) {
     PlayerAgainstBody(self, other, seen);
-  } else if (seen.type == ENEMY_ATTACK && OwnedByEnemy(seen) && !AttackHasStruck(seen, self)) {
+  } else if (seen.type == ENEMY_ATTACK && OwnedByEnemy(seen) && !AttackHasStruck(other, self)) {
     if (p.guard == 0) ApplyDamage(other, 0, self, seen.damage);
     if (seen.variant == 6 && ValidObject(seen.ownerIndex) && gs.objects[seen.ownerIndex].type == CHARGER) {
       gs.objects[seen.ownerIndex].action = 1;
@@ -86,7 +86,7 @@ void PlayerRule(int self, int other, const ObjectRecord& seen) {
 }
 
 void MushroomRule(int self, int other, const ObjectRecord& seen) {
-  if (seen.type == ENEMY_ATTACK && seen.ownerType == 0 && !seen.reflected && !AttackHasStruck(seen, self)) {
+  if (seen.type == ENEMY_ATTACK && seen.ownerType == 0 && !seen.reflected && !AttackHasStruck(other, self)) {
     ObjectRecord& attack = gs.objects[other];
     if (seen.variant == 1) attack.action = 1;
     attack.hitList[self] = 1;
@@ -119,7 +119,7 @@ void EnemyRule(int self, int other, const ObjectRecord& seen) {
   } else if (seen.type == MUSHROOM) {
     if (s.type == SHUTTLER) BounceShuttle(self);
     else Drift(s, seen, 100.0f);
-  } else if (seen.type == ENEMY_ATTACK && seen.ownerType == 0 && !seen.reflected && !seen.hitList[self] &&
+  } else if (seen.type == ENEMY_ATTACK && seen.ownerType == 0 && !seen.reflected && !gs.objects[other].hitList[self] &&
              s.guard != 1) {
     if (seen.variant == 1 && s.type != BOSS && s.action != 4) {
       int k = int(seen.knockPower * s.knockPower);
@@ -148,7 +148,7 @@ void EnemyRule(int self, int other, const ObjectRecord& seen) {
 
 void CompanionRule(int self, int other, const ObjectRecord& seen) {
   ObjectRecord& c = gs.objects[self];
-  bool attack = seen.type == ENEMY_ATTACK && OwnedByEnemy(seen) && !AttackHasStruck(seen, self) && !seen.held;
+  bool attack = seen.type == ENEMY_ATTACK && OwnedByEnemy(seen) && !AttackHasStruck(other, self) && !seen.held;
   bool gas = seen.type == GAS_CLOUD && seen.variant == 0 && seen.action == 0;
   if (c.guard == 0 && (attack || gas)) {
     gs.objects[other].action = 1;

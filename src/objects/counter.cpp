@@ -118,7 +118,7 @@ void ThrowBack(int thrown, int self, float heading, int hitStop) {
 }  // namespace
 
 void CounterContact(int self, int other, const ObjectRecord& seen) {
-  bool enemyAttack = seen.type == ENEMY_ATTACK && OwnedByEnemy(seen) && !AttackHasStruck(seen, self);
+  bool enemyAttack = seen.type == ENEMY_ATTACK && OwnedByEnemy(seen) && !AttackHasStruck(other, self);
   bool gas = seen.type == GAS_CLOUD && seen.variant == 0 && seen.action == 0;
   if (enemyAttack || gas) {
     bool returnable = seen.type == ENEMY_ATTACK && seen.variant == 5 &&
