@@ -1,9 +1,18 @@
 // The save file: the highest stage reached.
 #pragma once
 
-// Reads ./mydat/save/saveData.pkd into gs.unlockedStage; a missing file keeps it.
-void LoadSaveData();
+// Where the game keeps its save file.
+inline constexpr const char* SAVE_DATA_PATH = "./mydat/save/saveData.pkd";
 
-// Moves the party to stage `destination` behind a fade; called every frame
-// while the party stands on an area exit.
-void EnterStage(int destination);
+// Reads ./mydat/save/saveData.pkd into gs.unlockedStage; a missing, short or
+// unreadable file keeps it.
+void LoadSaveData();
+// Raises gs.unlockedStage to gs.stageNumber and writes it to the save file.
+void WriteSaveData();
+
+// The same at another path (tests). Writing goes through a temporary file in
+// the same folder renamed over the old one, so a failed write never leaves a
+// broken file; the folder is created when missing. false when nothing was
+// written (the old file, if any, is kept).
+void LoadSaveDataFrom(const char* path);
+bool WriteSaveDataTo(const char* path);

@@ -6,7 +6,7 @@
 #include "characters/object_types.h"
 #include "characters/signs.h"
 #include "frame/kit.h"
-#include "frontend/save_data.h"
+#include "frontend/stage_change.h"
 #include "objects/contact.h"
 #include "objects/contact_internal.h"
 #include "objects/effect_pool.h"
