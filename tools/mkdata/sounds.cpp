@@ -12,6 +12,7 @@ namespace {
 bool WriteEffect(const std::string& folder, const EffectRecipe& recipe) {
   MonoBuffer buffer(kEffectRate, recipe.seconds);
   recipe.make(buffer);
+  buffer.FadeOut(0.005);
   buffer.Normalise(recipe.peak);
   std::string path = folder + recipe.name + "." + FormatExtension(recipe.format);
   if (recipe.format != SoundFormat::Mp3)

@@ -76,7 +76,7 @@ const EffectRecipe kRecipes[] = {
        Tone(b, W::Square, 0, 0.12, 320, 90, 0.35, 0.04);
        Noise(b, F::Lowpass, 0, 0.1, 4000, 800, 0.9, 0.03, 0.7, 13);
      }},
-    {13, "SE_GAUGE_CHARGE", P, 0.45, 0.5, [](MonoBuffer& b) {
+    {13, "SE_GAUGE_CHARGE", P, 0.45, 0.45, [](MonoBuffer& b) {
        b.AddTone({.wave = W::Square, .length = 0.42, .freqFrom = 300, .freqTo = 950, .gain = 0.3, .env = {}, .tremoloHz = 24, .tremoloDepth = 0.6});
        b.Soften(4000);
      }},
@@ -255,7 +255,7 @@ const EffectRecipe kRecipes[] = {
        Tone(b, W::Sine, 0, 0.55, 130, 40, 1.0, 0.2);
        Noise(b, F::Lowpass, 0, 0.2, 2500, 300, 0.6, 0.05, 0.7, 60);
      }},
-    {61, "SE_ALARM_01", P, 1.25, 0.55, [](MonoBuffer& b) {
+    {61, "SE_ALARM_01", P, 1.25, 0.45, [](MonoBuffer& b) {
        for (int i = 0; i < 8; ++i)
          Tone(b, W::Square, i * 0.15, 0.14, i % 2 ? 660 : 880, i % 2 ? 660 : 880, 0.3, 0.0);
        b.Soften(4000);
@@ -270,7 +270,7 @@ const EffectRecipe kRecipes[] = {
        Tone(b, W::Saw, 0.05, 0.6, 600, 120, 0.3, 0.25, 0.02);
        b.Soften(3000);
      }},
-    {66, "SE_KEIKOKU", P, 0.55, 0.6, [](MonoBuffer& b) {
+    {66, "SE_KEIKOKU", P, 0.55, 0.45, [](MonoBuffer& b) {
        Tone(b, W::Square, 0, 0.2, 330, 330, 0.35, 0.0);
        Tone(b, W::Square, 0.27, 0.2, 330, 330, 0.35, 0.0);
        b.Soften(2500);

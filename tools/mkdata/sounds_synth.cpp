@@ -54,7 +54,7 @@ double WaveSample(Wave wave, double phase, double duty) {
     case Wave::Triangle: return p < 0.5 ? 4.0 * p - 1.0 : 3.0 - 4.0 * p;
     case Wave::Square: return p < 0.5 ? 1.0 : -1.0;
     case Wave::Saw: return 2.0 * p - 1.0;
-    case Wave::Pulse: return p < duty ? 1.0 : -1.0;
+    case Wave::Pulse: return (p < duty ? 1.0 : -1.0) + (1.0 - 2.0 * duty);  // no DC offset
   }
   return 0.0;
 }
@@ -151,6 +151,11 @@ void MonoBuffer::Soften(double cutoffHz) {
     y += a * (s - y);
     s = static_cast<float>(y);
   }
+}
+
+void MonoBuffer::FadeOut(double seconds) {
+  size_t n = std::min(samples_.size(), static_cast<size_t>(seconds * rate_));
+  for (size_t i = 0; i < n; ++i) samples_[samples_.size() - 1 - i] *= static_cast<float>(i) / n;
 }
 
 void MonoBuffer::Normalise(double peak) {

@@ -73,6 +73,9 @@ class MonoBuffer {
   void Echo(double delay, double feedback, int repeats);
   // One-pole low-pass over the whole buffer (softens harsh layers).
   void Soften(double cutoffHz);
+  // Fades the last `seconds` to silence, so a layer cut by the buffer's end
+  // does not click.
+  void FadeOut(double seconds);
   // Scales so the largest magnitude becomes `peak` (a silent buffer stays).
   void Normalise(double peak);
 
