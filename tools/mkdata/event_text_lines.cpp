@@ -21,14 +21,14 @@ const EventLine kLines[] = {
     {6, R::Sign, "ビリビリッ！　……しんじる　こころって　だいじだね。"},
     // Stage 1: the reflect field. 7 is also ヒヨ's shout as she runs off.
     {7, R::Sign, "この　さきは　まものの　もり！　きを　つけてね～！"},
-    {8, R::Sign, "ルカの　ともしびは　はねかえす　ひかりに　なるよ。"},
+    {8, R::Sign, "はんしゃボタンで　ともしびが　はねかえす　ひかりに！"},
     {9, R::Sign, "とんでくる　たまも　ひかりで　はねかえせる！"},
     {10, R::Sign, "はねかえした　たまは　てきにも　あたるよ。"},
     {11, R::Sign, "ひかりは　ほんの　いっしゅん。　よく　ひきつけて！"},
     {12, R::Sign, "ひとりでも　だいじょうぶ。　ともしびが　みちを　てらす。"},
     // Stage 2: the tornado. 14 is the choice of the narration with a
     // choice; its question page becomes entry 15.
-    {13, R::Sign, "かぜの　ちからで　つむじかぜ！　てきを　ひきよせるよ。"},
+    {13, R::Sign, "ひきよせボタンで　つむじかぜ！　てきを　すいこむよ。"},
     {14, R::Sign, "まるめた　てきを　どうする？＃なげつける＃そっと　ころがす＃だきしめる"},
     {16, R::Sign, "こらーっ！　なげるなら　てきに　むかって　なげなさい！"},
     {17, R::Sign, "……ねむい。　でも　この　さきが　でぐち　だよ。"},
