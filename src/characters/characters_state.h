@@ -5,4 +5,11 @@
 
 struct CharactersState {
   int32_t reservedForCharacters = 0;  // placeholder until the subsystem adds its fields
+
+  // The boss: its wander target (-1.0 = none) and the intro spin-up, which
+  // plays once per run of the program (never reset by a stage).
+  float bossTargetX = -1.0f;
+  float bossTargetY = -1.0f;
+  int32_t bossIntroCount = 0;
+  int32_t bossIntroTurn = 0;
 };

@@ -3,7 +3,13 @@
 
 // true when target is not -1 and the centres are closer than target.radius + range.
 bool WithinReach(int target, int enemy, float range);
+// The recovery step (action 1) of the ant, the shooter and the charger.
 void EnemyRecover(int enemy);
+// phase 0: red additive overlay; phase 1: plain look.
 void WindUpFlash(int enemy, int phase);
-// The drop roll of a defeated enemy.
-void DropItem(float x, float y);
+// The drop roll of a defeated enemy of type ownerType at (x, y).
+void DropItem(float x, float y, int ownerType);
+// The cells of types 3..9 (the boss through AnimateBoss); also run during events.
+void AnimateEnemy(int enemy);
+// The shield (type 27) falling back onto a re-arming suit; called by UpdateBlast.
+void UpdateShield(int object);
