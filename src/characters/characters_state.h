@@ -5,6 +5,8 @@
 
 struct CharactersState {
   int32_t reservedForCharacters = 0;  // placeholder until the subsystem adds its fields
+  // Slot of the reflect field kept by its update; -1 none (cleared by ResetGame).
+  int32_t offsetFieldIndex = -1;
 
   // The boss: its wander target (-1.0 = none) and the intro spin-up, which
   // plays once per run of the program (never reset by a stage).

@@ -9,7 +9,8 @@ void EnemyRecover(int enemy);
 void WindUpFlash(int enemy, int phase);
 // The drop roll of a defeated enemy of type ownerType at (x, y).
 void DropItem(float x, float y, int ownerType);
-// The cells of types 3..9 (the boss through AnimateBoss); also run during events.
+// The per-type animation of an enemy body (types 3..9, the boss through
+// AnimateBoss); run every frame after its update, and by the event-mode update.
 void AnimateEnemy(int enemy);
-// The shield (type 27) falling back onto a re-arming suit; called by UpdateBlast.
+// The armour plate flying back onto a re-arming suit (type 27); called by UpdateBlast.
 void UpdateShield(int object);
