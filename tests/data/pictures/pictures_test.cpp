@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -195,11 +196,24 @@ const MeaningfulCell kMeaningfulCells[] = {
     {"pict/キャラ/ZakoBall.png", 2, 96, 96, 9, "ball slot 66, last cell"},
     {"pict/キャラ/ZakoBall.png", 2, 96, 96, 7, "ball slot 34, last cell"},
     {"pict/エフェクト/CHARA_BROKEN_ROCK.bmp", 4, 128, 128, 3, "debris slot 62, last cell"},
-    {"pict/エフェクト/CHARA_BROKEN_ROCK.bmp", 6, 128, 128, 5, "debris slot 63, last cell"},
+    {"pict/エフェクト/CHARA_BROKEN_ROCK.bmp", 6, 128, 128, 4, "shard slot 63, armour plate"},
     {"pict/エフェクト/地面8.png", 8, 80, 80, 0, "floor tile"},
     {"pict/エフェクト/壁6.png", 5, 120, 140, 0, "wall tile"},
     {"pict/エフェクト/textWindowSys.pkd", 1, 736, 192, 0, "window frame"},
     {"pict/一枚絵/title800600.pkd", 1, 800, 600, 0, "title picture"},
+    {"pict/キャラ/ruka.png", 8, 128, 128, 189, "hug with Hiyo"},
+    {"pict/キャラ/ruka.png", 8, 128, 128, 230, "broken down"},
+    {"pict/キャラ/hiyo.png", 8, 96, 96, 38, "collapsed companion"},
+    {"pict/キャラ/ZakoAri.pkd", 5, 128, 128, 29, "tough ant recovering"},
+    {"pict/キャラ/ZakoCharge2.pkd", 5, 112, 112, 34, "charger charging"},
+    {"pict/キャラ/CHARA_E_SUITS.png", 5, 128, 128, 10, "shield plate"},
+    {"pict/キャラ/boss1.png", 9, 208, 208, 12, "boss stunned"},
+    {"pict/キャラ/mash.png", 4, 96, 96, 3, "mushroom recoiling"},
+    {"pict/エフェクト/矩形置物.pkd", 9, 160, 160, 8, "sign board"},
+    {"pict/エフェクト/ItemWeapon.png", 7, 32, 32, 6, "heart item"},
+    {"pict/エフェクト/textWindowSys.pkd", 1, 736, 192, 1, "window backing"},
+    {"pict/エフェクト/TextWhindow.png", 2, 320, 144, 1, "shout bubble"},
+    {"pict/エフェクト/filter2.png", 2, 1024, 768, 0, "fade filter"},
 };
 
 TEST_F(DefaultPictures, MeaningfulCellsAreNotEmpty) {
@@ -209,6 +223,53 @@ TEST_F(DefaultPictures, MeaningfulCellsAreNotEmpty) {
     Surface s = LoadRgba(File(c.path));
     ASSERT_TRUE(s);
     EXPECT_GT(CoverOfCell(s.get(), c.columns, c.cellW, c.cellH, c.cell), 0.05);
+  }
+}
+
+// Cells of one animation are different pictures: a painter that ignored
+// the cell number would show a frozen figure.
+struct Animation {
+  const char* path;
+  int columns;
+  int cellW;
+  int cellH;
+  int first;
+  int count;
+  const char* what;
+};
+const Animation kAnimations[] = {
+    {"pict/キャラ/ruka.png", 8, 128, 128, 24, 8, "walk down"},
+    {"pict/キャラ/ruka.png", 8, 128, 128, 112, 4, "reflect pose"},
+    {"pict/キャラ/ruka.png", 8, 128, 128, 224, 7, "breaking down"},
+    {"pict/キャラ/hiyo.png", 8, 96, 96, 8, 8, "companion walk sideways"},
+    {"pict/キャラ/boss1.png", 9, 208, 208, 1, 8, "boss crystals turning"},
+    {"pict/キャラ/bakuha.png", 10, 192, 192, 1, 9, "explosion"},
+    {"pict/エフェクト/tatumaki.png", 3, 256, 320, 0, 12, "tornado"},
+    {"pict/エフェクト/cursor.pkd", 5, 36, 40, 0, 4, "choice cursor"},
+    {"pict/エフェクト/atHP.bmp", 8, 160, 160, 8, 16, "damage ring"},
+};
+
+bool SameCells(SDL_Surface* s, int columns, int cellW, int cellH, int a, int b) {
+  for (int y = 0; y < cellH; ++y) {
+    const Uint8* rowA = static_cast<const Uint8*>(s->pixels) + ((a / columns) * cellH + y) * s->pitch +
+                        (a % columns) * cellW * 4;
+    const Uint8* rowB = static_cast<const Uint8*>(s->pixels) + ((b / columns) * cellH + y) * s->pitch +
+                        (b % columns) * cellW * 4;
+    if (std::memcmp(rowA, rowB, static_cast<size_t>(cellW) * 4) != 0) return false;
+  }
+  return true;
+}
+
+TEST_F(DefaultPictures, AnimationFramesDiffer) {
+  ASSERT_TRUE(written_);
+  for (const Animation& a : kAnimations) {
+    SCOPED_TRACE(std::string(a.path) + ": " + a.what);
+    Surface s = LoadRgba(File(a.path));
+    ASSERT_TRUE(s);
+    for (int i = 0; i + 1 < a.count; ++i) {
+      EXPECT_FALSE(SameCells(s.get(), a.columns, a.cellW, a.cellH, a.first + i, a.first + i + 1))
+          << "cells " << a.first + i << " and " << a.first + i + 1;
+    }
   }
 }
 
