@@ -359,5 +359,5 @@ ChickPose HiyoPose(int cell) {
 }
 
 void PaintHiyoCell(cairo_t* cr, int cell, double w, double) {
-  DrawChick(cr, w / 2, w * 0.58, w / 96.0 * 1.25, HiyoPose(cell));
+  DrawChick(cr, w / 2, w * 0.62, w / 96.0, HiyoPose(cell));
 }

@@ -224,10 +224,23 @@ void Head(cairo_t* cr, const GirlPose& p, double hx, double hy) {
     cairo_move_to(cr, hx + 2, hy - 25);
     cairo_curve_to(cr, hx - 2, hy - 12, hx + 6, hy, hx + 2, hy + 8);
     cairo_stroke(cr);
-    StarPath(cr, hx + 2, hy + 14, 7, 3, 2, kPi / 2);
+    for (int side = -1; side <= 1; side += 2) {
+      cairo_move_to(cr, hx + 2, hy + 14);
+      cairo_line_to(cr, hx + 2 + side * 9, hy + 8);
+      cairo_line_to(cr, hx + 2 + side * 9, hy + 20);
+      cairo_close_path(cr);
+      FillInk(cr, RgbHex(0xe8485a), 1.4);
+    }
+    EllipsePath(cr, hx + 2, hy + 14, 3, 3);
     FillInk(cr, RgbHex(0xe8485a), 1.4);
   }
-  // Flame-shaped hairpin: the lantern light she carries.
+  cairo_restore(cr);
+  if (p.outfit != 0) return;
+  // Ruka's flame-shaped hairpin: the lantern light she carries.
+  cairo_save(cr);
+  cairo_translate(cr, hx, hy + 18);
+  cairo_rotate(cr, p.headTilt);
+  cairo_translate(cr, -hx, -(hy + 18));
   const double pinX = behind ? hx + 14 : hx - 15 + turn * 4, pinY = hy - 19;
   Glow(cr, pinX, pinY, 9, kFlame, 0.6);
   cairo_move_to(cr, pinX, pinY - 7);
