@@ -198,15 +198,19 @@ void Head(cairo_t* cr, const GirlPose& p, double hx, double hy) {
       cairo_fill(cr);
     }
     MouthShape(cr, fx - 1 + turn * 6, hy + 15, p.mouth);
-    // Fringe over the forehead.
+    // Fringe over the forehead: a cap of hair ending in soft pointed locks.
     cairo_new_sub_path(cr);
-    cairo_arc(cr, hx, hy, 26, kPi * 1.02, kPi * 1.98);
-    const double left = hx - 26, right = hx + 26;
-    const int bangs = 5;
-    for (int i = bangs; i >= 0; --i) {
-      double x = left + (right - left) * i / bangs + turn * 6;
-      double y = hy - 5 + ((i % 2) ? 6 : 0) - (x < fx - 14 ? -4 : 0);
-      cairo_line_to(cr, x, y);
+    cairo_arc(cr, hx, hy, 26, kPi * 1.0, kPi * 2.0);
+    const double left = hx - 26, right = hx + 26, rootY = hy - 6;
+    const int locks = 6;
+    double x0 = right;
+    for (int i = locks - 1; i >= 0; --i) {
+      const double x1 = left + (right - left) * i / locks;
+      const double tipX = (x0 + x1) / 2 + turn * 3;
+      const double tipY = hy + 3 + ((i == 0 || i == locks - 1) ? 8 : 0);
+      cairo_curve_to(cr, x0 - 2, rootY + 4, tipX + 2, tipY - 4, tipX, tipY);
+      cairo_curve_to(cr, tipX - 2, tipY - 4, x1 + 2, rootY + 4, x1, rootY);
+      x0 = x1;
     }
     cairo_close_path(cr);
     FillShaded(cr, gHair, hx - 6, hy - 14, 26);
