@@ -362,10 +362,12 @@ void DrawGirl(cairo_t* cr, const GirlPose& p) {
   Head(cr, p, cx + turn * 2, headY);
 
   if (p.holdsChick) {
-    DrawChickHeld(cr, cx, shoulderY + 14, 0.62, p.eyes == Eyes::Happy || p.eyes == Eyes::Closed);
-    // Both arms wrap around her.
-    Limb(cr, cx - 15, shoulderY + 4, cx - 3, shoulderY + 24, 6, kSkin);
-    Limb(cr, cx + 15, shoulderY + 4, cx + 5, shoulderY + 22, 6, kSkin);
+    DrawChickHeld(cr, cx, shoulderY + 16, 0.8, p.eyes == Eyes::Happy || p.eyes == Eyes::Closed);
+    // Both arms wrap around her from below.
+    Limb(cr, cx - 15, shoulderY + 4, cx - 16, shoulderY + 26, 6, kSkin);
+    Limb(cr, cx - 16, shoulderY + 26, cx + 2, shoulderY + 32, 6, kSkin);
+    Limb(cr, cx + 15, shoulderY + 4, cx + 16, shoulderY + 26, 6, kSkin);
+    Limb(cr, cx + 16, shoulderY + 26, cx - 2, shoulderY + 32, 6, kSkin);
   }
 
   if (!p.holdsChick) {
