@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "frame/assets.h"
 #include "mkdata.h"
 
 namespace {
@@ -143,6 +144,27 @@ TEST_F(DefaultPictures, EveryManifestFileLoadsAtItsGridSize) {
     ASSERT_TRUE(s) << IMG_GetError();
     EXPECT_EQ(s->w, want.width);
     EXPECT_EQ(s->h, want.height);
+  }
+}
+
+// The game's own sheet table, cut the way the game cuts it: every sheet's
+// file exists and holds all of its cells.
+TEST_F(DefaultPictures, GameSheetTableFindsEveryCell) {
+  ASSERT_TRUE(written_);
+  ASSERT_GT(SHEET_TABLE_SIZE, 0);
+  for (int i = 0; i < SHEET_TABLE_SIZE; ++i) {
+    const SheetSpec& sheet = SHEET_TABLE[i];
+    SCOPED_TRACE(sheet.path);
+    std::string path = sheet.path;
+    for (char& c : path)
+      if (c == '\\') c = '/';
+    const std::string prefix = "./mydat/";
+    ASSERT_EQ(path.compare(0, prefix.size(), prefix), 0);
+    Surface s = LoadRgba(File(path.c_str() + prefix.size()));
+    ASSERT_TRUE(s) << IMG_GetError();
+    EXPECT_GE(s->w, sheet.columns * sheet.cellW);
+    EXPECT_GE(s->h, sheet.rows * sheet.cellH);
+    EXPECT_LE(sheet.cells, sheet.columns * sheet.rows);
   }
 }
 
