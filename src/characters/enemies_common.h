@@ -2,6 +2,7 @@
 // their sounds, slot checks, facing and running, shakes and effects.
 #pragma once
 
+#include "objects/geometry.h"
 #include "objects/object_record.h"
 
 // Sound-effect slots (index into gs.seHandles) the enemy behaviours play.
@@ -58,4 +59,3 @@ void ApplyHitShake(ObjectRecord& o);
 // Plain look after a wind-up: no overlay, near-white tint, opaque.
 void ClearWindUpFlash(ObjectRecord& o);
 
-constexpr float PI_F = 3.14159265358979f;
