@@ -1,6 +1,8 @@
 // Object types and the per-type update dispatch.
 #pragma once
 
+#include "objects/object_record.h"
+
 enum ObjectType : int {
   PLAYER = 0,
   COMPANION = 1,
@@ -42,3 +44,18 @@ const char* ObjectTypeName(int type);
 void UpdateObject(int index);
 // The event-mode update of object `index` (scripted walks and poses).
 void UpdateObjectInEvent(int index);
+// The object pass of a play frame: every slot through the two updates above
+// (the followed object after FollowCamera), then the reflect fields.
+void UpdateAllObjects();
+
+// true when no scripted walk runs, or when the walker has reached its target
+// (which ends the walk: speed and velocity 0, walkAnimate 1).
+bool WalkArrived(int object);
+// Ends a scripted walk at once, as an arrival does.
+void StopScriptedWalk(int object);
+// Starts pose `code` on the object; its age restarts at 0 so the pose plays
+// from its first frame (not for the boss nor an object not yet initialised).
+void SetEmote(int object, int code);
+
+// true when `index` names a slot of the object pool.
+inline bool IsObjectSlot(int index) { return index >= 0 && index < OBJECT_CAPACITY; }

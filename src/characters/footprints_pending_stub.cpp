@@ -1,0 +1,4 @@
+#include "characters/footprints.h"
+
+// Stub until the footprint trail lands.
+void ClearFootprints() {}

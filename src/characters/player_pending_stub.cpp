@@ -1,5 +1,0 @@
-#include "characters/player.h"
-
-// Stubs until the player lands.
-void AnimatePlayer(int) {}
-void AnimatePlayerWalk(int) {}

@@ -1,0 +1,84 @@
+// Rock and armour shards: thrown by a struck wall or a shed armour, they
+// fly until they hit something, meet a wall or leave the area.
+#include "characters/behaviours.h"
+#include "characters/object_types.h"
+#include "characters/sound_ids.h"
+#include "frame/game_state.h"
+#include "objects/contact.h"
+#include "objects/motion.h"
+#include "objects/object_pool.h"
+
+namespace {
+
+constexpr float PI = 3.14159265f;
+constexpr float OFF_AREA_MARGIN = 1000.0f;
+
+void StartSmallShake() {
+  gs.shakeMode = 2;
+  gs.shakeAmpX = 3.0f;
+  gs.shakeAmpY = 3.0f;
+  gs.shakePeriod = 1;
+  gs.shakeDecayDelay = 2;
+  gs.shakeDecay = 0.2f;
+}
+
+void InitShard(ObjectRecord& o) {
+  o.tintR = o.tintG = o.tintB = 255;
+  o.rotation = 0.0f;
+  o.blendParam = 255;
+  o.hp = 1;
+  o.drawMode = 0;
+  switch (o.variant) {
+    case 0: o.scale = 1.3333334f; o.frame = 1; o.radius = 30; break;
+    case 1: o.scale = 1.0f; o.frame = 3; o.radius = 20; break;
+    case 2:
+      o.scale = 1.0f;
+      o.frame = 4;
+      o.radius = 20;
+      PlaySe(se::CRASH_METAL);
+      break;
+    default: break;
+  }
+  o.age = 0;
+  o.drawX = o.x;
+  o.drawY = o.y;
+  o.action = 0;
+  o.damage = 4;
+  o.hpMax = 1;
+  o.cullMargin = 48;
+  o.sortY = o.y + 1024.0f;
+  o.reflected = o.param1 != 0.0f ? 1 : 0;
+  o.vx = o.param2;
+  o.vy = o.param3;
+  StartSmallShake();
+  gs.hitStopFrames = 1;
+}
+
+bool FarBeyondScreen(const ObjectRecord& o) {
+  return o.y < gs.cameraY - 384.0f - OFF_AREA_MARGIN || o.y > gs.cameraY + 384.0f + OFF_AREA_MARGIN ||
+         o.x < gs.cameraX - 512.0f - OFF_AREA_MARGIN || o.x > gs.cameraX + 512.0f + OFF_AREA_MARGIN;
+}
+
+}  // namespace
+
+void UpdateRockShard(int index) {
+  if (!IsObjectSlot(index)) return;
+  ObjectRecord& o = gs.objects[index];
+  if (o.type != ROCK_SHARD) return;
+  if (o.age == -1) {
+    InitShard(o);
+    return;
+  }
+  o.x += o.vx;
+  o.y += o.vy;
+  o.drawX = o.x;
+  o.drawY = o.y;
+  ResolveContacts(index);
+  CollideWithMap(index);
+  if (o.reflected) {
+    o.rotation = float(o.age) * 0.1f * PI;
+    if (FarBeyondScreen(o)) o.hp = 0;
+  }
+  if (++o.age > 99999999) o.age = 0;
+  if (o.hp <= 0) ResetObject(index);
+}

@@ -1,0 +1,51 @@
+// Reading a sign: its bubble opens above it; two of the signs bite.
+#include "characters/signs.h"
+
+#include "characters/object_types.h"
+#include "characters/sound_ids.h"
+#include "frame/game_state.h"
+#include "frame/kit.h"
+#include "objects/contact.h"
+#include "objects/effect_pool.h"
+#include "story/messages.h"
+
+namespace {
+
+constexpr int BITING_SIGN = 4;
+constexpr int BREAKING_SIGN = 6;
+constexpr int LAST_SIGN_MESSAGE = 32;
+constexpr int BITE_DAMAGE = 8;
+constexpr int BREAK_DOWN_DAMAGE = 17;
+constexpr int EFFECT_HIT_SPARK = 28;
+
+void Bite(int player) {
+  ObjectRecord& p = gs.objects[player];
+  p.hp += BITE_DAMAGE;
+  SpawnEffect(EFFECT_HIT_SPARK, 0, p.x, p.y, 0, TRIGGER, 8.0f, -1.0f, -1.0f, -1.0f, player);
+  PlaySe(se::DAMAGE_RUKA_HITO);
+  p.param4 = 0.0f;
+  p.guard = 1;
+}
+
+}  // namespace
+
+void ReadSign(int index, int message) {
+  if (!IsObjectSlot(index)) return;
+  ObjectRecord& sign = gs.objects[index];
+  if (sign.action == 1) return;
+  const int player = gs.playerIndex;
+  if (sign.param3 == 0.0f && IsObjectSlot(player)) {
+    if (message == BITING_SIGN) {
+      Bite(player);
+      sign.param3 = 1.0f;
+    } else if (message == BREAKING_SIGN) {
+      ApplyDamage(player, 0, player, BREAK_DOWN_DAMAGE);
+      sign.param3 = 1.0f;
+    }
+  }
+  if (message >= 0 && message <= LAST_SIGN_MESSAGE)
+    sign.linkedEffect = OpenMessage(0, 5, message, 0, 26, int(MakeColor(50, 100, 255)), -1,
+                                    sign.x, sign.y - 30.0f);
+  PlaySe(se::TEXT_PUSH);
+  sign.action = 1;
+}

@@ -1,0 +1,36 @@
+// A fresh game state with the headless kit, for the behaviour tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+#include "backends/headless/headless_kit.h"
+#include "frame/game_state.h"
+
+class WorldTest : public ::testing::Test {
+ protected:
+  HeadlessKit kit;
+
+  void SetUp() override {
+    InitGameStateBlock();
+    KitUseBackend(&kit);
+  }
+  void TearDown() override { KitUseBackend(nullptr); }
+
+  // One frame of input: the listed actions are held (their counters count
+  // up from 1), all others released.
+  void Hold(std::initializer_list<int> actions) {
+    for (int a = 0; a < ACTION_COUNT; ++a) {
+      bool held = false;
+      for (int h : actions) held = held || h == a;
+      gs.actionHeld[a] = held ? gs.actionHeld[a] + 1 : 0;
+    }
+  }
+
+  int CountObjects(int type) const {
+    int n = 0;
+    for (int i = 0; i <= gs.objectHighIndex; ++i) n += gs.objects[i].type == type;
+    return n;
+  }
+};
