@@ -5,14 +5,20 @@
 namespace {
 
 TEST(SdlKit, StartupWithoutADisplayFailsWithOneLine) {
-  SDL_setenv("SDL_VIDEODRIVER", "no-such-display", 1);
-  SdlKit kit;
-  testing::internal::CaptureStderr();
-  EXPECT_EQ(kit.Startup(), -1);
-  std::string said = testing::internal::GetCapturedStderr();
-  EXPECT_NE(said.find("cannot start the kit"), std::string::npos) << said;
-  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-  EXPECT_NE(kit.PumpMessages(), 0);
+  // A driver that does not exist, and SDL's own stand-in that shows nothing
+  // (what SDL picks by itself when no window system answers).
+  for (bool standIn : {false, true}) {
+    SDL_setenv("SDL_VIDEODRIVER", standIn ? "" : "no-such-display", 1);
+    if (standIn) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SdlKit kit;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(kit.Startup(), -1);
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("cannot start the kit"), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(kit.PumpMessages(), 0);
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  }
 }
 
 TEST(SdlKit, WindowQuitsOnCloseOrRequest) {

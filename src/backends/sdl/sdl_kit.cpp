@@ -27,6 +27,16 @@ int RenderDriverIndex(const char* name) {
   return -1;
 }
 
+// SDL falls back to a video driver that shows nothing when no window system
+// answers; that counts as a display only when it was asked for by name.
+bool RealDisplay() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver) return false;
+  if (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0) return true;
+  const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+  return requested && std::strcmp(requested, driver) == 0;
+}
+
 }  // namespace
 
 SdlKit::SdlKit(const SdlKitOptions& o) : options(o) {}
@@ -96,6 +106,11 @@ int SdlKit::StartWindow() {
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, alwaysRun ? "1" : "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "cannot start the kit: no display (%s)\n", SDL_GetError());
+    return -1;
+  }
+  if (!RealDisplay()) {
+    std::fprintf(stderr, "cannot start the kit: no display (no window system answered)\n");
+    SDL_Quit();
     return -1;
   }
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)

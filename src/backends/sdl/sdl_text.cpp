@@ -84,6 +84,7 @@ void SdlText::Draw(int x, int y, const char* sjis, uint32_t rgb, int handle) {
   uint8_t r = uint8_t(rgb >> 16), g = uint8_t(rgb >> 8), b = uint8_t(rgb);
   int penX = x;
   for (const char* p = utf8; char32_t c = NextCodePoint(p);) {
+    if (c < 0x20) continue;  // control characters draw nothing
     const Glyph& glyph = GlyphOf(*font, c);
     if (glyph.outline)
       canvas.DrawAt(glyph.outline, {0, 0, glyph.outlineW, glyph.outlineH}, penX - font->edge,
