@@ -272,7 +272,11 @@ TEST_F(PlayerTest, MirroredPoseAndPoseSounds) {
   EXPECT_EQ(P().flip, 1);
 
   const std::string path = testing::TempDir() + "ruka_yes.wav";
-  std::fclose(std::fopen(path.c_str(), "wb"));
+  {  // the kit accepts a sound by its content: a WAV header is enough
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    std::fwrite("RIFF\4\0\0\0WAVE", 1, 12, f);
+    std::fclose(f);
+  }
   gs.seHandles[58] = LoadSound(path.c_str(), 3);  // SE_RUKA_YES
   kit.sounds.clear();
   P().emote = 1;
