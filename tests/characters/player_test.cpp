@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string>
 
+#include "backends/headless/media_check.h"
 #include "characters/behaviours.h"
 #include "characters/object_types.h"
 #include "characters/player.h"
@@ -272,11 +273,7 @@ TEST_F(PlayerTest, MirroredPoseAndPoseSounds) {
   EXPECT_EQ(P().flip, 1);
 
   const std::string path = testing::TempDir() + "ruka_yes.wav";
-  {  // the kit accepts a sound by its content: a WAV header is enough
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    std::fwrite("RIFF\4\0\0\0WAVE", 1, 12, f);
-    std::fclose(f);
-  }
+  WriteStandInSound(path.c_str());
   gs.seHandles[58] = LoadSound(path.c_str(), 3);  // SE_RUKA_YES
   kit.sounds.clear();
   P().emote = 1;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "backends/headless/headless_kit.h"
+#include "backends/headless/media_check.h"
 #include "frame/kit.h"
 #include "sdl/sdl_test_support.h"
 
@@ -64,6 +65,20 @@ TEST_F(SdlImages, MissingOrBrokenFilesGiveInvalidHandlesAndDrawNothing) {
   // Handles the kit never gave draw nothing either.
   for (int handle : {-1, 0, 1, 999}) kit->DrawImageRotated(100, 100, 1.0, 0.0, handle, 1, 0);
   EXPECT_EQ(LitPixels(*kit), 0);
+}
+
+// Other tests use these stand-ins with the headless kit; they must be
+// real data to the SDL kit too.
+TEST_F(SdlImages, StandInFilesLoadInBothBackends) {
+  ASSERT_TRUE(WriteStandInPicture(folder.Path("stand-in.png").c_str()));
+  ASSERT_TRUE(WriteStandInSound(folder.Path("stand-in.wav").c_str()));
+  int h[1] = {0};
+  EXPECT_EQ(kit->LoadImageSheet(folder.Path("stand-in.png").c_str(), 1, 1, 1, 1, 1, h), 0);
+  EXPECT_EQ(h[0], 1);
+  testing::internal::CaptureStderr();
+  kit->DrawImageRotated(10, 10, 1.0, 0.0, h[0], 1, 0);
+  EXPECT_EQ(kit->LoadSound(folder.Path("stand-in.wav").c_str(), 3), 1);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "nothing failed to decode";
 }
 
 TEST_F(SdlImages, HandleNumbersMatchTheHeadlessBackend) {

@@ -1,5 +1,6 @@
 #include "backends/headless/media_check.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -85,4 +86,34 @@ bool LooksLikeSound(const std::vector<uint8_t>& bytes) {
 
 bool ValidSheetGrid(int cells, int columns, int rows, int cellW, int cellH) {
   return cells > 0 && columns > 0 && rows > 0 && cellW > 0 && cellH > 0;
+}
+
+namespace {
+
+bool WriteBytes(const char* path, const uint8_t* bytes, size_t size) {
+  std::FILE* f = std::fopen(path, "wb");
+  if (!f) return false;
+  bool ok = std::fwrite(bytes, 1, size, f) == size;
+  return std::fclose(f) == 0 && ok;
+}
+
+}  // namespace
+
+bool WriteStandInPicture(const char* path) {
+  static const uint8_t png[] = {
+      0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48,
+      0x44, 0x52, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00,
+      0x00, 0x1F, 0x15, 0xC4, 0x89, 0x00, 0x00, 0x00, 0x0A, 0x49, 0x44, 0x41, 0x54, 0x78,
+      0x9C, 0x63, 0x00, 0x01, 0x00, 0x00, 0x05, 0x00, 0x01, 0x0D, 0x0A, 0x2D, 0xB4, 0x00,
+      0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
+  return WriteBytes(path, png, sizeof png);
+}
+
+bool WriteStandInSound(const char* path) {
+  // 8 kHz mono 8-bit PCM, one silent sample.
+  static const uint8_t wav[] = {'R', 'I', 'F', 'F', 37, 0, 0, 0, 'W', 'A', 'V', 'E',
+                                'f', 'm', 't', ' ', 16, 0, 0, 0, 1, 0, 1, 0,
+                                0x40, 0x1F, 0, 0, 0x40, 0x1F, 0, 0, 1, 0, 8, 0,
+                                'd', 'a', 't', 'a', 1, 0, 0, 0, 0x80};
+  return WriteBytes(path, wav, sizeof wav);
 }

@@ -17,3 +17,8 @@ bool LooksLikeSound(const std::vector<uint8_t>& bytes);
 // The grid arguments of a sheet load are usable: at least one cell, and
 // positive columns, rows and cell sizes.
 bool ValidSheetGrid(int cells, int columns, int rows, int cellW, int cellH);
+
+// Writes the smallest picture (a 1 x 1 PNG) or sound (a WAV with one
+// sample) that both backends accept: stand-in data files for tests.
+bool WriteStandInPicture(const char* path);
+bool WriteStandInSound(const char* path);
