@@ -49,6 +49,17 @@ TEST_F(SdlText, JapaneseTextDrawsAndGlyphsAreCachedOnce) {
   EXPECT_NEAR(LitPixels(*kit), 2 * lit, lit / 10);
 }
 
+// The title: "ルカの灯～ミヤビ特別仕様～" at x 120 in the title font fits the screen.
+TEST_F(SdlText, TitleFitsTheScreen) {
+  int font = kit->CreateFont(MEIRYO, 70, 20, 3, 1);
+  kit->DrawString(120, 10,
+                  "\x83\x8b\x83\x4a\x82\xcc\x93\x94\x81\x60\x83\x7e\x83\x84\x83\x72\x93\xc1"
+                  "\x95\xca\x8e\x64\x97\x6c\x81\x60",
+                  0xFAFAFA, font);
+  EXPECT_GT(LitPixels(*kit), 1000);
+  EXPECT_EQ(CountPixels(*kit, {1000, 0, 24, 120}, [](uint32_t rgb) { return rgb != 0; }), 0);
+}
+
 TEST_F(SdlText, EdgedFontsAddABlackOutline) {
   // White text on a grey field: the outline shows as black pixels around it.
   auto darkPixels = [&](int font) {

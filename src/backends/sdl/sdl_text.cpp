@@ -1,5 +1,6 @@
 #include "backends/sdl/sdl_text.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "backends/sdl/font_lookup.h"
@@ -13,6 +14,14 @@ const char DEFAULT_FACE[] = "\x4d\x53\x20\x83\x53\x83\x56\x83\x62\x83\x4e";
 constexpr int DEFAULT_SIZE = 16;
 constexpr int BOLD_FROM_THICKNESS = 7;
 constexpr int EDGED_TYPE = 3;
+
+// The kit's font size is the height of a text line (ascent plus descent).
+// The game's gothic and mincho faces have lines one em high, like the IPA
+// fonts that stand in for them; its "メイリオ" has lines 1.5 em high, so its
+// em is two thirds of the size.
+int EmSize(const std::string& utf8Face, int size) {
+  return utf8Face == "メイリオ" ? size * 2 / 3 : size;
+}
 
 SDL_Texture* GlyphTexture(SDL_Renderer* renderer, TTF_Font* font, char32_t c, int& w, int& h) {
   SDL_Surface* s = TTF_RenderGlyph32_Blended(font, Uint32(c), SDL_Color{255, 255, 255, 255});
@@ -34,6 +43,7 @@ std::unique_ptr<SdlText::Font> SdlText::OpenFont(const char* sjisFace, int size,
   std::string face = converter.ToUtf8(sjisFace ? sjisFace : "");
   std::string file = FindFontFile(face);
   if (file.empty() || size <= 0) return font;
+  size = std::max(1, EmSize(face, size));
   font->fill = TTF_OpenFont(file.c_str(), size);
   if (!font->fill) {
     std::fprintf(stderr, "kit: cannot open font %s: %s\n", file.c_str(), TTF_GetError());
