@@ -3,8 +3,25 @@
 
 #include <cstdint>
 
+constexpr int FOOTPRINT_CAPACITY = 40;
+
+// One footprint of the trail the companion follows. The leading fields
+// mirror the names of the object record's common block.
+struct FootprintRecord {
+  int32_t age;         // frames since laid; -1 just laid or free
+  int32_t slot;        // own index, -1 when free
+  int32_t variant;     // 0, 1 or 2, as given by the layer
+  int32_t action;
+  float lifetime;      // 80: freed when age exceeds it
+  float param4;        // effect slot of the footprint's picture (written by that effect)
+  float x, y;          // where the foot touched the ground
+  int32_t ownerIndex;  // object that laid it
+  int32_t active;      // 1 while the footprint exists
+  int32_t radius;      // 8
+};
+
 struct CharactersState {
-  int32_t reservedForCharacters = 0;  // placeholder until the subsystem adds its fields
+  FootprintRecord footprints[FOOTPRINT_CAPACITY] = {};
   // Slot of the reflect field kept by its update; -1 none (cleared by ResetGame).
   int32_t offsetFieldIndex = -1;
 };

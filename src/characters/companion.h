@@ -1,6 +1,23 @@
 // The companion.
 #pragma once
 
+constexpr int COMPANION_RADIUS = 12;
+constexpr int FOOTPRINT_REACH = 100;
+constexpr int ANXIETY_MAX = 100;
+constexpr int REGEN_LIMIT = 3;
+constexpr int PANIC_HEART_FRAMES = 70;
+constexpr int HUG_MIN_FRAMES = 42;
+constexpr int COMPANION_HP_MAX = 10;
+
+// Companion actions.
+enum CompanionAction : int {
+  COMPANION_FOLLOWING = 0,
+  COMPANION_KNOCKED = 1,
+  COMPANION_PANICKING = 2,
+  COMPANION_HUGGED = 6,
+};
+
+// Her animation; also run by the event-mode update.
 void AnimateCompanion(int object);
 // Damage reaction of the companion, hit from (fromX, fromY).
 void HitCompanion(int companion, float fromX, float fromY);

@@ -10,3 +10,9 @@ bool KitLoadFile(const char* path, std::vector<uint8_t>& out);
 
 // true when KitLoadFile would find the file.
 bool KitFileExists(const char* path);
+
+// The packed archive: files named like a folder plus this extension stand
+// in for the folder. Set once at start-up, before anything is loaded.
+void KitSetArchiveExtension(const char* extension);
+// The six-letter key the archives are scrambled with.
+void KitSetArchiveKey(const char* key);

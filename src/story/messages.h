@@ -19,3 +19,6 @@ int OpenMessage(int bubbleStyle, int placement, int entry, int voice, int textSi
 void CloseMessage(int window);
 // The entry shown by window 0, -1 when no message is open.
 int CurrentMessageEntry();
+// Font handle `which` (0 first, 1 second) of message window `window`;
+// the kit's default font when the window or font does not exist.
+int MessageFont(int window, int which);

@@ -1,31 +1,139 @@
-// The tester's launcher: the same engine as the game, with a command line.
+// The tester's launcher: the same engine as the game, with a command line
+// to start on a stage or event, run headless, script, record and replay
+// input, and dump the final state.
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "backends/headless/headless_kit.h"
 #include "backends/sdl/sdl_kit.h"
 #include "frame/game_state.h"
+#include "frame/input_script.h"
+#include "frame/input_tap_kit.h"
 #include "frame/main_loop.h"
+#include "frame/replay.h"
+#include "frame/run_start.h"
+#include "frame/stat_dump.h"
+#include "options.h"
+
+namespace {
+
+void CopyInput(const FrameInput& from, HeadlessInput& to) {
+  std::memcpy(to.keys, from.keys, sizeof to.keys);
+  to.pad = from.pad;
+  to.padCount = from.padCount;
+}
+
+struct Run {
+  PlaytestOptions options;
+  Recording replay;  // when replaying
+  std::vector<ScriptedInput> script;
+};
+
+// Loads the files named on the command line; false after printing why.
+bool LoadInputs(Run& run) {
+  std::string error;
+  PlaytestOptions& o = run.options;
+  if (!o.replayPath.empty()) {
+    if (!LoadRecording(o.replayPath, run.replay, error)) {
+      std::fprintf(stderr, "playtest: %s\n", error.c_str());
+      return false;
+    }
+    o.headless = true;
+    o.seed = run.replay.seed;
+    o.haveSeed = true;
+    o.stage = run.replay.stage;
+    o.event = run.replay.event;
+    if (o.frames < 0 || o.frames > run.replay.frames) o.frames = run.replay.frames;
+  }
+  if (!o.inputPath.empty() && !LoadInputScript(o.inputPath, run.script, error)) {
+    std::fprintf(stderr, "playtest: %s\n", error.c_str());
+    return false;
+  }
+  if (!o.haveSeed) o.seed = HeadlessKit::DEFAULT_SEED;
+  if (o.headless && o.frames < 0) o.frames = DEFAULT_HEADLESS_FRAMES;
+  return true;
+}
+
+// Runs the frames; returns the first frame whose hash differs from the
+// replayed recording, or -1.
+int64_t RunFrames(Run& run, HeadlessKit& headless, InputTapKit& tap, Recording& record) {
+  const PlaytestOptions& o = run.options;
+  const bool replaying = !o.replayPath.empty();
+  const bool verify = replaying && !run.replay.hashes.empty() && run.replay.kit == "headless";
+  if (replaying && !run.replay.hashes.empty() && !verify)
+    std::fprintf(stderr, "playtest: hashes recorded with the %s kit are not comparable; replaying input only\n",
+                 run.replay.kit.c_str());
+  InputRecorder recorder(record);
+  InputPlayer player(run.replay);
+  FrameInput scripted;
+  size_t scriptCursor = 0;
+  for (int64_t f = 0; o.frames < 0 || f < o.frames; ++f) {
+    if (o.headless) {
+      if (replaying) {
+        CopyInput(player.NextFrame(), headless.input);
+      } else {
+        ApplyInputScript(run.script, scriptCursor, f, scripted);
+        CopyInput(scripted, headless.input);
+      }
+    }
+    if (!GameFrame()) break;
+    const uint64_t hash = GameStateHash();
+    if (!o.recordPath.empty()) recorder.AddFrame(tap.Seen(), hash);
+    if (verify && hash != run.replay.hashes[size_t(f)]) return f;
+  }
+  return -1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  bool headless = false;
-  long frames = -1;
-  for (int i = 1; i < argc; ++i) {
-    if (!std::strcmp(argv[i], "--headless")) headless = true;
-    else if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) frames = std::atol(argv[++i]);
-    else {
-      std::fprintf(stderr, "playtest: unknown option %s\n", argv[i]);
-      return 2;
-    }
+  Run run;
+  std::string error;
+  if (!ParsePlaytestOptions(argc, argv, run.options, error)) {
+    if (!error.empty()) std::fprintf(stderr, "playtest: %s\n", error.c_str());
+    std::fputs(PlaytestUsage(), stderr);
+    return error.empty() ? 0 : 2;
   }
+  if (!LoadInputs(run)) return 2;
+  const PlaytestOptions& o = run.options;
+  if (!o.screenshots.empty()) std::fprintf(stderr, "playtest: screenshots need the off-screen renderer\n");
+
   InitGameStateBlock();
-  HeadlessKit headlessKit;
-  SdlKit sdlKit;
-  KitUseBackend(headless ? static_cast<KitBackend*>(&headlessKit) : &sdlKit);
-  if (GameStartUp() != 0) return -1;
-  for (long f = 0; frames < 0 || f < frames; ++f)
-    if (!GameFrame()) break;
+  HeadlessKit headless(o.seed);
+  headless.recordCalls = false;
+  std::unique_ptr<SdlKit> sdl;
+  if (!o.headless) sdl = std::make_unique<SdlKit>();
+  InputTapKit tap(o.headless ? static_cast<KitBackend&>(headless) : *sdl);
+  KitUseBackend(&tap);
+  KitSeedRandom(o.seed);
+  if (GameStartUp() != 0) {
+    std::fprintf(stderr, "playtest: the kit did not start\n");
+    return 1;
+  }
+  LaunchRun(o.stage, o.event);
+
+  Recording record;
+  record.seed = o.seed;
+  record.stage = o.stage;
+  record.event = o.event;
+  record.kit = o.headless ? "headless" : "sdl";
+  const int64_t mismatch = RunFrames(run, headless, tap, record);
+
+  int status = 0;
+  if (mismatch >= 0) {
+    std::fprintf(stderr, "playtest: replay differs from the recording at frame %lld\n",
+                 static_cast<long long>(mismatch));
+    status = 1;
+  }
+  if (!o.recordPath.empty() && !SaveRecording(o.recordPath, record, error)) {
+    std::fprintf(stderr, "playtest: %s\n", error.c_str());
+    status = 1;
+  }
+  if (!o.statDumpPath.empty() && !WriteStatDump(o.statDumpPath, error)) {
+    std::fprintf(stderr, "playtest: %s\n", error.c_str());
+    status = 1;
+  }
   GameShutDown();
-  return 0;
+  return status;
 }

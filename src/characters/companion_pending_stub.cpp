@@ -1,5 +1,0 @@
-#include "characters/companion.h"
-
-// Stubs until the companion lands.
-void AnimateCompanion(int) {}
-void HitCompanion(int, float, float) {}

@@ -1,4 +1,0 @@
-#include "characters/footprints.h"
-
-// Stub until the footprint trail lands.
-void ClearFootprints() {}

@@ -1,0 +1,26 @@
+// The picture and sound tables loaded once at start-up.
+#pragma once
+
+// Sheet slots the frame draws from itself.
+constexpr int SHEET_TITLE = 8;        // cell 0: the title picture
+constexpr int SHEET_FADE_FILTER = 14; // cell 0: the full-screen overlay
+
+// One picture file cut into equal cells, row by row, into a sheet slot.
+struct SheetSpec {
+  const char* path;
+  int slot;
+  int cells, columns, rows;
+  int cellW, cellH;
+};
+
+// The sheets in load order.
+extern const SheetSpec SHEET_TABLE[];
+extern const int SHEET_TABLE_SIZE;
+
+// Path of a sound effect's file ("" for the unused indices).
+const char* SoundEffectPath(int index);
+
+// Loads every sheet, the music and the sound effects into the handle
+// tables of the game state. Load results are not checked: a missing file
+// leaves the kit's failure value in its handles.
+void LoadAssets();

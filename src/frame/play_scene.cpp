@@ -1,0 +1,86 @@
+#include "frame/play_scene.h"
+
+#include "characters/behaviours.h"
+#include "characters/footprints.h"
+#include "characters/object_types.h"
+#include "field/scene.h"
+#include "frame/fade.h"
+#include "frame/game_state.h"
+#include "frame/shake.h"
+#include "frontend/event_pause.h"
+#include "frontend/menu.h"
+#include "objects/effect_pool.h"
+#include "story/event_dispatch.h"
+#include "story/messages.h"
+
+namespace {
+
+bool ValidObject(int index) { return index >= 0 && index < OBJECT_CAPACITY; }
+
+// Highest slot an object loop may visit (behaviours may spawn while it runs).
+int ObjectLoopEnd() {
+  return gs.objectHighIndex < OBJECT_CAPACITY ? gs.objectHighIndex : OBJECT_CAPACITY - 1;
+}
+
+void UpdateObjects() {
+  for (int i = 0; i <= ObjectLoopEnd(); ++i) {
+    if (i == gs.cameraFollowIndex) FollowCamera(i);
+    if (gs.objects[i].type == OFFSET_FIELD) continue;
+    if (gs.objects[i].age == -1 || gs.eventActive == 0) UpdateObject(i);
+    if (gs.eventActive != 0) UpdateObjectInEvent(i);
+  }
+  // The reflect field goes last so it sees everything else moved.
+  for (int i = 0; i <= ObjectLoopEnd(); ++i)
+    if (gs.objects[i].type == OFFSET_FIELD) UpdateOffsetField(i);
+}
+
+void GameOverTest() {
+  if (!ValidObject(gs.companionIndex)) return;
+  const ObjectRecord& c = gs.objects[gs.companionIndex];
+  if (c.hp <= 0 && gs.frozenFlag == 0 && c.guard == 5 && c.frame == 38)
+    gs.sceneState = SCENE_GAME_OVER;
+}
+
+}  // namespace
+
+bool PlayerMayPause() {
+  if (!ValidObject(gs.playerIndex)) return true;
+  const ObjectRecord& p = gs.objects[gs.playerIndex];
+  return !(p.guard > 4 || (p.guard == 4 && p.action == 6));
+}
+
+void PauseControl() {
+  if (gs.actionHeld[ACTION_PAUSE] == 1 && PlayerMayPause()) {
+    if (gs.paused == 1) gs.menuCursor = 0;
+    TogglePauseMenu(MENU_PAUSE, 4);
+  } else if (gs.paused == 1) {
+    RunMenu(MENU_PAUSE, 4);
+  }
+}
+
+void RunPlayScene() {
+  DrawScene();
+  DrawMessageWindows();
+  DrawFadeOverlay();
+
+  if (gs.eventActive == 0) PauseControl();
+  else EventPauseControl();
+
+  // A hit stop of n holds n + 1 frames. Values below -1 count as off, so a
+  // stray negative value cannot freeze the game.
+  if (gs.hitStopFrames >= 0) {
+    --gs.hitStopFrames;
+    return;
+  }
+  if (gs.paused != 0) return;
+
+  UpdateShake();
+  gs.cameraPrevX = gs.cameraX;
+  gs.cameraPrevY = gs.cameraY;
+  UpdateObjects();
+  GameOverTest();
+  DispatchEvent();
+  MoveMessageWindows();
+  UpdateEffects();
+  UpdateFootprints();
+}

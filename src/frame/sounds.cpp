@@ -1,0 +1,14 @@
+#include "frame/sounds.h"
+
+#include "frame/game_state.h"
+#include "frame/kit.h"
+
+namespace {
+int HandleOf(int index) { return index >= 0 && index < SE_COUNT ? gs.seHandles[index] : 0; }
+}  // namespace
+
+void PlaySoundEffect(int index) { PlaySound(HandleOf(index), PLAY_BACK, 1); }
+
+void PlaySoundEffectUnlessPlaying(int index) {
+  if (IsSoundPlaying(HandleOf(index)) == 0) PlaySoundEffect(index);
+}

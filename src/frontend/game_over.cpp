@@ -1,0 +1,65 @@
+#include "frontend/game_over.h"
+
+#include "field/map_file.h"
+#include "frame/fade.h"
+#include "frame/game_state.h"
+#include "frame/sound_ids.h"
+#include "frame/sounds.h"
+#include "frontend/confirm_menu.h"
+#include "frontend/menu.h"
+#include "frontend/stage_setup.h"
+
+namespace {
+
+constexpr int GAME_OVER_DIM_LEVEL = 200;
+
+// Restarts the current stage with full companion health and an unhurt player.
+void RestartStage() {
+  if (gs.playerIndex >= 0 && gs.playerIndex < OBJECT_CAPACITY)
+    gs.carriedTrance = gs.objects[gs.playerIndex].trance;
+  ResetGame();
+  SetUpStage();
+  gs.frozenFlag = 0;
+  gs.bgmEnabled = 1;
+  gs.eventStep = 0;
+  gs.eventId = -1;
+  gs.eventActive = 0;
+  LoadStageMap();
+  gs.fadeDirection = FADE_IN;
+  gs.carriedCompanionHp = 10;
+  gs.carriedPlayerDamage = 0;
+  gs.sceneState = SCENE_PLAY;
+}
+
+}  // namespace
+
+void GameOverScreen() {
+  if (gs.fadeLevel < GAME_OVER_DIM_LEVEL) {
+    gs.menuCursor = 0;
+    gs.fadeLevel += 5;
+    return;
+  }
+  RunMenu(MENU_CONTINUE, 2);
+}
+
+void RunContinueMenu() {
+  if (gs.confirmState == 1) {
+    if (ConfirmReturnToTitle() == 0) gs.confirmState = 0;
+    return;
+  }
+  const int row = gs.menuCursor;
+  DrawMenuRow(500, 120, MenuWhite(), "\x83\x52\x83\x93\x83\x65\x83\x42\x83\x6a\x83\x85\x81\x5b",
+              row == 0);  // コンティニュー
+  DrawMenuRow(500, 150, MenuWhite(), "\x83\x5e\x83\x43\x83\x67\x83\x8b\x82\xd6\x96\xdf\x82\xe9",
+              row == 1);  // タイトルへ戻る
+  if (row == 0) {
+    if (MenuConfirmed()) {
+      PlaySoundEffectUnlessPlaying(SE_TITLE_PUSH);
+      StartFadeOut();
+    }
+    if (FadeOutFinished()) RestartStage();
+  } else if (row == 1 && MenuConfirmed()) {
+    gs.confirmState = 1;
+    gs.menuCursor = 0;
+  }
+}

@@ -1,0 +1,57 @@
+#include "frontend/menu.h"
+
+#include "frame/fade.h"
+#include "frame/game_state.h"
+#include "frame/kit.h"
+#include "frame/sound_ids.h"
+#include "frame/sounds.h"
+
+namespace {
+const char* const MARKER = "\x81\x84";    // ＞
+const char* const NO_MARKER = "\x81\x40"; // full-width space
+}  // namespace
+
+bool MenuConfirmed() { return gs.actionHeld[ACTION_REFLECT] == 1; }
+
+void DrawMenuRow(int x, int y, uint32_t colour, const char* sjisText, bool selected) {
+  DrawText(x, y, colour, "%s%s", selected ? MARKER : NO_MARKER, sjisText);
+}
+
+uint32_t MenuWhite() { return MakeColor(250, 250, 250); }
+uint32_t MenuRed() { return MakeColor(250, 0, 0); }
+
+int RunMenu(int kind, int rows) {
+  if (rows < 1) return -1;
+  // The pause and continue menus hand their frame to the yes/no question
+  // while it runs; the question moves the cursor itself, once.
+  const bool delegates = (kind == MENU_PAUSE || kind == MENU_CONTINUE) && gs.confirmState == 1;
+  if (delegates) {
+  } else if (gs.actionHeld[ACTION_UP] == 1) {
+    PlaySoundEffect(SE_TEXT_PUSH);
+    if (--gs.menuCursor < 0) gs.menuCursor = rows - 1;
+  } else if (gs.actionHeld[ACTION_DOWN] == 1) {
+    PlaySoundEffect(SE_TEXT_PUSH);
+    if (++gs.menuCursor > rows - 1) gs.menuCursor = 0;
+  }
+  switch (kind) {
+    case MENU_TITLE: RunTitleMenu(); break;
+    case MENU_PAUSE: RunPauseMenu(); break;
+    case MENU_EVENT_PAUSE: RunEventPauseMenu(); break;
+    case MENU_CONTINUE: RunContinueMenu(); break;
+    case MENU_YES_NO: return RunYesNoMenu();
+    default: break;
+  }
+  return -1;
+}
+
+void TogglePauseMenu(int kind, int rows) {
+  if (gs.paused == 1) {
+    gs.paused = 0;
+    gs.fadeLevel = 0;
+  } else if (gs.paused == 0) {
+    gs.paused = 1;
+    gs.fadeLevel = PAUSE_DIM_LEVEL;
+    gs.menuCursor = 0;
+    RunMenu(kind, rows);
+  }
+}

@@ -1,0 +1,39 @@
+// The one menu operation shared by every menu, and its cursor gs.menuCursor.
+#pragma once
+
+#include <cstdint>
+
+enum MenuKind : int {
+  MENU_TITLE = 0,
+  MENU_PAUSE = 1,
+  MENU_EVENT_PAUSE = 2,
+  MENU_CONTINUE = 3,
+  MENU_YES_NO = 4,
+};
+
+// One frame of menu `kind` with `rows` rows: moves the cursor on up/down
+// (wrapping), draws the menu and acts on the confirm button.
+// MENU_YES_NO: 1 = first row confirmed, 2 = second row, -1 otherwise.
+// Other kinds: -1.
+int RunMenu(int kind, int rows);
+
+// The pause button pressed with a pause menu allowed: closes the open menu
+// (undimming at once) or opens menu `kind` dimmed, cursor on the first row.
+void TogglePauseMenu(int kind, int rows);
+
+// --- Helpers for the menus' own files ----------------------------------
+
+// true when the confirm button (the reflect action) was pressed this frame.
+bool MenuConfirmed();
+// A menu row: "＞" before the text when selected, a full-width space otherwise.
+void DrawMenuRow(int x, int y, uint32_t colour, const char* sjisText, bool selected);
+// Menu colours.
+uint32_t MenuWhite();
+uint32_t MenuRed();
+
+// The per-kind bodies RunMenu dispatches to.
+void RunTitleMenu();
+void RunPauseMenu();
+void RunEventPauseMenu();
+void RunContinueMenu();
+int RunYesNoMenu();

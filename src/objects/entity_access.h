@@ -1,0 +1,37 @@
+// Checked access to pool records by an index that came from data or from
+// another record: nullptr when the index is out of range or the slot is free.
+#pragma once
+
+#include "frame/game_state.h"
+
+namespace fx {
+
+inline ObjectRecord* LiveObject(int index) {
+  if (index < 0 || index >= OBJECT_CAPACITY || index > gs.objectHighIndex) return nullptr;
+  ObjectRecord& o = gs.objects[index];
+  return o.type == -1 ? nullptr : &o;
+}
+
+inline EffectEntry* LiveEffect(int index) {
+  if (index < 0 || index >= EFFECT_CAPACITY || index > gs.effectHighIndex) return nullptr;
+  EffectEntry& e = gs.effects[index];
+  return e.type < 0 ? nullptr : &e;
+}
+
+inline ObjectRecord* PlayerObject() { return LiveObject(gs.playerIndex); }
+inline ObjectRecord* CompanionObject() { return LiveObject(gs.companionIndex); }
+
+// The object at `index` when it is live and of the given type.
+inline ObjectRecord* ObjectOfType(int index, int type) {
+  ObjectRecord* o = LiveObject(index);
+  return o && o->type == type ? o : nullptr;
+}
+
+// Camera movement of this frame, for entries that move with the screen.
+inline float CameraStepX() { return gs.cameraX - gs.cameraPrevX; }
+inline float CameraStepY() { return gs.cameraY - gs.cameraPrevY; }
+
+// A fresh uniform number 0..1 from the kit.
+float RandomUnit();
+
+}  // namespace fx

@@ -1,0 +1,123 @@
+#include "frame/play_scene.h"
+
+#include "frame/kit.h"
+#include "frame_fixture.h"
+
+// Play frames with a running, never-ending shake: shakeFrames counts the
+// frames whose updates ran.
+class PlayScene : public FrameFixture {
+ protected:
+  void SetUp() override {
+    FrameFixture::SetUp();
+    gs.sceneState = SCENE_PLAY;
+    gs.shakeMode = 0;
+    gs.shakePeriod = 1;
+  }
+  void PlacePlayer(int guard, int action) {
+    gs.objectHighIndex = 0;
+    gs.playerIndex = 0;
+    gs.objects[0].type = 0;
+    gs.objects[0].guard = guard;
+    gs.objects[0].action = action;
+  }
+};
+
+TEST_F(PlayScene, HitStopOfNHoldsNPlusOneFrames) {
+  for (int n : {0, 1, 2, 5}) {
+    SCOPED_TRACE(n);
+    gs.shakeFrames = 0;
+    gs.hitStopFrames = n;
+    Frames(n + 1);
+    EXPECT_EQ(gs.hitStopFrames, -1);
+    EXPECT_EQ(gs.shakeFrames, 0);
+    Frames();
+    EXPECT_EQ(gs.shakeFrames, 1);
+  }
+}
+
+TEST_F(PlayScene, PauseButtonOpensDimmedMenuAndClosesIt) {
+  Tap(KEY_SPACE);
+  EXPECT_EQ(gs.paused, 1);
+  EXPECT_EQ(gs.fadeLevel, 154);
+  EXPECT_TRUE(Drew("\x81\x84\x83\x51\x81\x5b\x83\x80\x8d\xc4\x8a\x4a"));  // ＞ゲーム再開
+  Frames(5);
+  EXPECT_EQ(gs.shakeFrames, 0);  // nothing updates while paused
+  Tap(KEY_SPACE);
+  EXPECT_EQ(gs.paused, 0);
+  EXPECT_EQ(gs.fadeLevel, 0);
+  EXPECT_EQ(gs.shakeFrames, 2);
+}
+
+TEST_F(PlayScene, PlayerStateCanForbidPausing) {
+  struct Case {
+    int guard, action;
+    bool mayPause;
+  } cases[] = {{5, 0, false}, {4, 6, false}, {4, 5, true}, {3, 6, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.guard * 10 + c.action);
+    gs.paused = 0;
+    PlacePlayer(c.guard, c.action);
+    Tap(KEY_SPACE);
+    EXPECT_EQ(gs.paused, c.mayPause ? 1 : 0);
+  }
+}
+
+TEST_F(PlayScene, ResumeWithReflectIsNotAFreshReflect) {
+  Tap(KEY_SPACE);
+  Press(KEY_Z);  // row 0: resume
+  Frames();
+  EXPECT_EQ(gs.paused, 0);
+  EXPECT_EQ(gs.actionHeld[ACTION_REFLECT], 2);
+  EXPECT_EQ(gs.shakeFrames, 1);  // the rest of the frame ran
+}
+
+TEST_F(PlayScene, EventPauseOnlyForSkippableEvents) {
+  gs.eventActive = 1;
+  gs.eventId = 2;
+  Press(KEY_SPACE);
+  Frames();
+  EXPECT_EQ(Plays(SE_CANCEL), 1);
+  EXPECT_EQ(gs.paused, 0);
+  Release(KEY_SPACE);
+  Frames();
+
+  gs.eventId = 1;
+  Press(KEY_SPACE);
+  Frames();
+  EXPECT_EQ(Plays(SE_CANCEL), 0);
+  EXPECT_EQ(gs.paused, 1);
+  EXPECT_TRUE(Drew("\x81\x40\x83\x43\x83\x78\x83\x93\x83\x67\x82\xf0\x83\x58\x83\x4c\x83\x62\x83"
+                   "\x76\x82\xb7\x82\xe9"));  // 　イベントをスキップする
+}
+
+TEST_F(PlayScene, EventSkipFadesOutThenBuildsTheFollowingStage) {
+  gs.eventActive = 1;
+  gs.eventId = 3;
+  Tap(KEY_SPACE);
+  Tap(KEY_DOWN);
+  Tap(KEY_Z);
+  EXPECT_EQ(gs.actionEnabled[ACTION_PAUSE], 1);
+  EXPECT_EQ(gs.fadeDirection, FADE_OUT);
+  Frames(17);
+  EXPECT_EQ(gs.stageNumber, 5);
+  EXPECT_EQ(gs.eventId, -1);
+  EXPECT_EQ(gs.eventActive, 0);
+  EXPECT_EQ(gs.paused, 0);
+  EXPECT_EQ(gs.fadeDirection, FADE_IN);
+  EXPECT_EQ(gs.confirmState, 0);
+}
+
+TEST_F(PlayScene, CompanionDownAtItsLastFrameEndsTheGame) {
+  gs.objectHighIndex = 1;
+  gs.companionIndex = 1;
+  ObjectRecord& c = gs.objects[1];
+  c.type = 1;
+  c.hp = 0;
+  c.guard = 5;
+  c.frame = 37;
+  Frames();
+  EXPECT_EQ(gs.sceneState, SCENE_PLAY);
+  c.frame = 38;
+  Frames();
+  EXPECT_EQ(gs.sceneState, SCENE_GAME_OVER);
+}

@@ -1,0 +1,84 @@
+// Runs the tester's launcher as a program, from the folder that holds the
+// data when it exists.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+namespace {
+
+std::string RunDir() {
+  return std::filesystem::is_directory(RUKA_RUN_DIR) ? RUKA_RUN_DIR : ::testing::TempDir();
+}
+
+// Runs playtest with `args`; its exit status.
+int Playtest(const std::string& args) {
+  const std::string command = "cd '" + RunDir() + "' && '" RUKA_BIN_DIR "/playtest' " + args +
+                              " 2>" + ::testing::TempDir() + "playtest_stderr.txt";
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::map<std::string, std::string> ReadDump(const std::string& path) {
+  std::map<std::string, std::string> values;
+  std::ifstream in(path);
+  std::string key, value;
+  while (in >> key >> value) values[key] = value;
+  return values;
+}
+
+std::string Temp(const char* name) { return ::testing::TempDir() + name; }
+
+}  // namespace
+
+TEST(Playtest, HeadlessRunWritesTheStatDump) {
+  ASSERT_EQ(Playtest("--headless --frames 120 --statdump " + Temp("dump.txt")), 0);
+  auto d = ReadDump(Temp("dump.txt"));
+  EXPECT_EQ(d["frame"], "120");
+  EXPECT_EQ(d["scene"], "0");
+  for (const char* key : {"stage", "event", "event.active", "event.step", "objects.ANT", "effects.live",
+                          "player.x", "player.hp", "player.trance", "companion.hp", "boss.hp",
+                          "unlocked", "state.hash"})
+    EXPECT_TRUE(d.count(key)) << key;
+}
+
+TEST(Playtest, ScriptedRunRecordsAndReplaysAndCatchesTampering) {
+  {
+    std::ofstream script(Temp("script.txt"));
+    script << "3 down down\n5 down up\n10 z down\n12 z up\n";
+  }
+  ASSERT_EQ(Playtest("--headless --frames 90 --stage 1 --input " + Temp("script.txt") +
+                     " --record " + Temp("run.rec") + " --statdump " + Temp("a.txt")),
+            0);
+  ASSERT_EQ(Playtest("--replay " + Temp("run.rec") + " --statdump " + Temp("b.txt")), 0)
+      << ReadAll(Temp("playtest_stderr.txt"));
+  EXPECT_EQ(ReadAll(Temp("a.txt")), ReadAll(Temp("b.txt")));
+  EXPECT_EQ(ReadDump(Temp("b.txt"))["stage"], "1");
+
+  // Change the recorded hash of frame 40.
+  std::string rec = ReadAll(Temp("run.rec"));
+  const size_t at = rec.find("\nh 40 ");
+  ASSERT_NE(at, std::string::npos);
+  rec[at + 6] = rec[at + 6] == '0' ? '1' : '0';
+  std::ofstream(Temp("bad.rec")) << rec;
+  EXPECT_EQ(Playtest("--replay " + Temp("bad.rec")), 1);
+  EXPECT_NE(ReadAll(Temp("playtest_stderr.txt")).find("at frame 40"), std::string::npos);
+}
+
+TEST(Playtest, BadCommandLinesExitWithUsage) {
+  for (const char* args : {"--stage 14", "--frames", "--bogus", "--input x.txt", "--screenshot 5"})
+    EXPECT_EQ(Playtest(args), 2) << args;
+  EXPECT_EQ(Playtest("--replay " + Temp("missing.rec")), 2);
+}

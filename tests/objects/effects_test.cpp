@@ -1,0 +1,165 @@
+#include <string>
+
+#include "characters/ability_fixture.h"
+#include "objects/effect_behaviours.h"
+#include "objects/effect_pool.h"
+
+namespace {
+
+class EffectsTest : public AbilityFixture {
+ protected:
+  int Spawn(int kind, int variant, float p1, float p2, int owner) {
+    SpawnEffect(kind, variant, 100.0f, 100.0f, 0, -1, p1, p2, -1.0f, -1.0f, owner);
+    for (int i = gs.effectHighIndex; i >= 0; --i)
+      if (gs.effects[i].type == kind && gs.effects[i].age == -1) return i;
+    return -1;
+  }
+  // Updates until the entry is freed; the number of updates it took.
+  int Lifetime(int entry, int limit = 5000) {
+    int kind = gs.effects[entry].type, n = 0;
+    while (gs.effects[entry].type == kind && n < limit) {
+      UpdateGeneralEffect(entry);
+      ++n;
+    }
+    return n;
+  }
+};
+
+TEST_F(EffectsTest, Lifetimes) {
+  struct Case {
+    int kind, variant;
+    float p1, p2;
+    int updates;  // including the first, initialising one
+  } cases[] = {
+      {1, 0, -1.0f, 0.0f, 81},   // footprint picture: 80 frames
+      {16, 0, -1.0f, -1.0f, 51}, // light: shows cells 0..4 for 50 frames
+      {28, 0, 8.0f, -1.0f, 10},  // hit spark: 9 frames
+      {28, 1, 8.0f, -1.0f, 19},  // deflect spark: 18 frames
+      {31, 1, -1.0f, -1.0f, 31}, // heal flash: 30 frames
+      {23, 0, 0.0f, 0.0f, 61},   // small explosion: 60 frames
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    int e = Spawn(c.kind, c.variant, c.p1, c.p2, -1);
+    EXPECT_EQ(Lifetime(e), c.updates) << c.kind << "/" << c.variant;
+  }
+}
+
+TEST_F(EffectsTest, InvisibleFootprintStillFades) {
+  int e = Spawn(1, 0, -1.0f, 0.0f, -1);
+  UpdateGeneralEffect(e);
+  EXPECT_EQ(gs.effects[e].frame, -1);
+  for (int i = 0; i < 75; ++i) UpdateGeneralEffect(e);
+  EXPECT_LT(gs.effects[e].blendParam, 255);
+}
+
+TEST_F(EffectsTest, HitSparkOfSizeEightShowsCellsFourToSix) {
+  int e = Spawn(28, 0, 8.0f, -1.0f, -1);
+  UpdateGeneralEffect(e);
+  EXPECT_FLOAT_EQ(gs.effects[e].scale, 0.8f);
+  std::string cells;
+  while (gs.effects[e].type == 28) {
+    UpdateGeneralEffect(e);
+    if (gs.effects[e].type == 28) cells += char('0' + gs.effects[e].frame);
+  }
+  EXPECT_EQ(cells, "44455566");  // the ninth update frees it
+}
+
+TEST_F(EffectsTest, DamageNumberShowsTensAndEndsBelowItsStart) {
+  int e = Spawn(26, 0, 25.0f, -1.0f, -1);
+  UpdateGeneralEffect(e);
+  UpdateGeneralEffect(e);
+  ASSERT_FALSE(kit.draws.empty());
+  EXPECT_EQ(kit.draws.back().text, "2");
+  int n = Lifetime(e);
+  EXPECT_GT(n, 40);
+  EXPECT_LT(n, 60);
+}
+
+TEST_F(EffectsTest, MarkersRegisterByOwnerAndClearWhenFreed) {
+  int player = PlacePlayer(0.0f, 0.0f);
+  int companion = PlaceCompanion(100.0f, 0.0f);
+  struct Case {
+    int variant, owner;
+    int32_t* registry;
+  } cases[] = {{5, companion, &gs.companionMarkerIndex},
+               {3, player, &gs.playerMarkerEffect},
+               {0, player, &gs.idleMarkerEffect}};
+  for (const Case& c : cases) {
+    int e = Spawn(15, c.variant, -1.0f, -1.0f, c.owner);
+    UpdateGeneralEffect(e);
+    EXPECT_EQ(*c.registry, e) << c.variant;
+    FreeMarkerOf(c.owner);
+    EXPECT_EQ(*c.registry, -1) << c.variant;
+  }
+}
+
+TEST_F(EffectsTest, FiltersRegisterAndFade) {
+  int fade = Spawn(14, 0, -1.0f, 0.0f, -1);
+  int danger = Spawn(14, 1, -1.0f, 0.0f, -1);
+  UpdateEffects();
+  EXPECT_EQ(gs.fadeFilterEffect, fade);
+  EXPECT_EQ(gs.dangerFilterEffect, danger);
+  gs.effects[fade].param1 = 0.0f;
+  gs.effects[fade].param3 = 100.0f;
+  for (int i = 0; i < 7; ++i) UpdateGeneralEffect(fade);
+  EXPECT_EQ(gs.effects[fade].blendParam, 100);
+  EXPECT_EQ(gs.effects[fade].param1, -1.0f);
+}
+
+TEST_F(EffectsTest, EnergyParticleRaisesTranceOnlyWhenNotCaught) {
+  struct Case {
+    float playerX;
+    float param1;
+    int startTrance, trance;
+  } cases[] = {{5000.0f, 30.0f, 980, 992}, {5000.0f, 5.0f, 0, 5}, {100.0f, 30.0f, 0, 0}};
+  for (const Case& c : cases) {
+    SetUp();
+    int player = PlacePlayer(c.playerX, 100.0f);
+    gs.objects[player].trance = c.startTrance;
+    int e = Spawn(18, 0, c.param1, -1.0f, -1);
+    Lifetime(e);
+    EXPECT_EQ(gs.objects[player].trance, c.trance) << c.playerX << " " << c.param1;
+  }
+}
+
+TEST_F(EffectsTest, ShadowOfADeadEnemyGoesInTheSameUpdate) {
+  SpawnObject(ANT, 0, 50.0f, 50.0f, 0, -1, 0.0f, 0.0f, 0.0f, 0.0f, -1, -1, 0.0f);
+  int ant = gs.objectHighIndex;
+  gs.objects[ant].hp = 1;
+  int e = Spawn(20, 0, -1.0f, -1.0f, ant);
+  UpdateGeneralEffect(e);
+  EXPECT_FLOAT_EQ(gs.effects[e].scale, 0.6f);
+  gs.objects[ant].hp = 0;
+  UpdateGeneralEffect(e);
+  EXPECT_EQ(gs.effects[e].type, -1);
+}
+
+TEST_F(EffectsTest, RisingSmokeMovesUp) {
+  SpawnEffect(22, 0, 100.0f, 100.0f, 50, -1, 0.0f, 0.0f, 50.0f, 0.0f, -1);
+  int e = gs.effectHighIndex;
+  UpdateGeneralEffect(e);
+  float y = gs.effects[e].y;
+  UpdateGeneralEffect(e);
+  EXPECT_GT(gs.effects[e].vy, 0.0f);
+  EXPECT_LT(gs.effects[e].y, y);
+}
+
+TEST_F(EffectsTest, CompanionMarkerShowsByDistanceFromThePlayer) {
+  struct Case {
+    float companionX;
+    bool shown;
+  } cases[] = {{523.0f, false}, {524.0f, true}};
+  for (const Case& c : cases) {
+    SetUp();
+    PlacePlayer(0.0f, 0.0f);
+    PlaceCompanion(c.companionX, 0.0f);
+    gs.cameraX = c.companionX;  // the camera's position does not matter
+    int e = Spawn(2, 0, -1.0f, -1.0f, -1);
+    UpdateGeneralEffect(e);
+    UpdateGeneralEffect(e);
+    EXPECT_EQ(gs.effects[e].frame, c.shown ? 0 : -1) << c.companionX;
+  }
+}
+
+}  // namespace
