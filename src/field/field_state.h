@@ -9,5 +9,10 @@ struct FieldState {
   float cameraY = 0.0f;
   float cameraPrevX = 0.0f;
   float cameraPrevY = 0.0f;
+  // Pan target in event mode; scratch of the follow step.
+  float cameraTargetX = 0.0f;
+  float cameraTargetY = 0.0f;
+  // Pan step in world pixels per frame; 0 = not panning.
+  float cameraPanSpeed = 0.0f;
   int32_t cameraFollowIndex = 0;
 };
