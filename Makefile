@@ -11,7 +11,7 @@ DATA_STAMP := $(RUN_DIR)/mydat/.generated
 PACKAGES := build-essential cmake ninja-build pkg-config \
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev \
   libfontconfig-dev fonts-ipafont-mincho fonts-ipafont-gothic fonts-ipaexfont-gothic \
-  libcairo2-dev lame libgtest-dev libgmock-dev libbenchmark-dev \
+  libcairo2-dev lame libmp3lame-dev libgtest-dev libgmock-dev libbenchmark-dev \
   xvfb xauth xdotool x11-utils clang libclang-rt-14-dev
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)

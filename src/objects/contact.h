@@ -1,6 +1,7 @@
 // Contact between objects: pushes, damage, counters, pickups and pulls.
 #pragma once
 
+// The contact pass of one object against every other.
 void ResolveContacts(int self);
 // i when object i touches self, else -1.
 int ContactTest(int self, int i);
@@ -14,5 +15,7 @@ void ThrowBackBall(int ballIndex, int self);
 void FlingObject(int self, int otherIndex);
 void HealObject(int amount, int object);
 void PullObjectToward(int puller, int index, float step);
+// Sets self moving toward the tornado it touches (gas, shots, balls).
+void PullTowardTornado(int self, int tornado);
 void SpawnEnemyAttack(int kind, int enemy, int aimMode, float value);
 void InvulnerabilityBlink(int object);

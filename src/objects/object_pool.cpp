@@ -78,14 +78,18 @@ void SpawnObject(int type, int variant, float x, float y, int dir, int ownerType
   RegisterTypeIndex(type, variant, slot, int(param4));
 }
 
+void ReleaseCarriedCompanion(int carrier) {
+  if (!ValidSlot(carrier) || gs.objects[carrier].action != 6) return;
+  if (!ValidSlot(gs.companionIndex) || gs.objects[gs.companionIndex].carried != 1) return;
+  gs.objects[gs.companionIndex].carried = 0;
+  gs.objects[gs.companionIndex].ownerIndex = -1;
+}
+
 void ResetObject(int index) {
   if (!ValidSlot(index)) return;
   ObjectRecord& o = gs.objects[index];
 
-  if (o.action == 6 && gs.companionIndex != -1 && gs.objects[gs.companionIndex].carried == 1) {
-    gs.objects[gs.companionIndex].carried = 0;
-    gs.objects[gs.companionIndex].ownerIndex = -1;
-  }
+  ReleaseCarriedCompanion(index);
 
   switch (o.type) {
     case TYPE_PLAYER: gs.playerIndex = -1; break;

@@ -6,6 +6,8 @@ void SpawnObject(int type, int variant, float x, float y, int dir, int ownerType
                  float spawnDelay);
 // Removes the object: deregisters it and writes the free-slot values.
 void ResetObject(int index);
+// An object in action 6 lets go of the companion it carries (whoever carries her).
+void ReleaseCarriedCompanion(int carrier);
 // Records a unique object's slot in its registry (SpawnObject only).
 void RegisterTypeIndex(int type, int variant, int slot, int slotChoice);
 // An enemy attack that changed sides can no longer hurt the player or the companion.

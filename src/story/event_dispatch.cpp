@@ -18,7 +18,7 @@ constexpr int SWARM_RADIUS = 200;
 
 // The companion bursts toward a point just below herself; the event ends at once.
 void RunCompanionBurst() {
-  const int c = Companion();
+  const int c = CompanionActor();
   if (ActorExists(c)) HitCompanion(c, ActorX(c), ActorY(c) + 10.0f);
   ClearEventState();
 }

@@ -19,7 +19,7 @@ constexpr int NEXT_STAGE = 3;
 
 // The companion's birds (effect kind 27).
 void SpawnBirds(float param1, bool spaced) {
-  const int c = Companion();
+  const int c = CompanionActor();
   for (int k = 0; k < BIRDS; ++k)
     SpawnEffect(EFFECT_BIRD, 0, ActorX(c), ActorY(c), 0, COMPANION, param1,
                 spaced ? float(5 * (k + 1)) : -1.0f, -1.0f, -1.0f, c);
@@ -34,7 +34,7 @@ void RemoveBirds() {
 }
 
 void CompanionSays(int placement, int entry, int size = SMALL, int style = 0) {
-  Say(Companion(), style, placement, entry, HIYO, size);
+  Say(CompanionActor(), style, placement, entry, HIYO, size);
 }
 void PanRightOf(float x, float y, float speed) { PanTo(x + 80, y, speed); }
 
@@ -267,7 +267,7 @@ bool PassersStep(int p, int c) {
 }  // namespace
 
 void RunFirstStoryScene() {
-  const int p = Player(), c = Companion(), step = gs.eventStep;
+  const int p = PlayerActor(), c = CompanionActor(), step = gs.eventStep;
   bool advance = false;
   if (step <= 45) advance = OpeningStep(p, c);
   else if (step <= 99) advance = TalkStep(p, c);

@@ -29,7 +29,7 @@ int FirstStdRandAfterSeed(uint32_t seed) {
 
 bool IsWallAt(float x, float y) {
   if (x < 0.0f || y < 0.0f) return true;  // outside the map: never placed
-  const int terrain = TerrainClassAt(int(x) / CELL, int(y) / CELL);
+  const int terrain = CellAt(int(x) / CELL, int(y) / CELL).terrainClass;
   return terrain < 0 || terrain <= 4;
 }
 

@@ -16,7 +16,7 @@ constexpr int SMALL = 19, BIG = 26;
 constexpr int EFFECT_LIGHT = 16;
 constexpr int NEXT_STAGE = 1;
 
-void CompanionSays(int entry) { Say(Companion(), 0, 7, entry, HIYO, SMALL); }
+void CompanionSays(int entry) { Say(CompanionActor(), 0, 7, entry, HIYO, SMALL); }
 
 bool Collided(int a, int b) {
   if (!ActorExists(a) || !ActorExists(b)) return false;
@@ -206,7 +206,7 @@ bool PassersStep(int c) {
 }  // namespace
 
 void RunPrologue() {
-  const int p = Player(), c = Companion(), step = gs.eventStep;
+  const int p = PlayerActor(), c = CompanionActor(), step = gs.eventStep;
   bool advance = false;
   if (step <= 12) advance = MeetingStep(p, c);
   else if (step <= 34) advance = ActorExists(c) && GreetingStep(p, c);

@@ -38,8 +38,8 @@ EffectEntry* Dim() {
 
 }  // namespace
 
-int Player() { return gs.playerIndex; }
-int Companion() { return gs.companionIndex; }
+int PlayerActor() { return gs.playerIndex; }
+int CompanionActor() { return gs.companionIndex; }
 int ThutariA() { return gs.thutariIndex[0]; }
 int ThutariB() { return gs.thutariIndex[1]; }
 
@@ -53,7 +53,7 @@ float ActorY(int actor) { return Live(actor) ? gs.objects[actor].y : 0.0f; }
 float ActorDepth(int actor) { return Live(actor) ? float(int(gs.objects[actor].sortY)) : 0.0f; }
 
 bool StepReady(int actor) {
-  return NoMessage() && !Walking(Player()) && !Walking(actor) && WaitElapsed() && CameraArrived();
+  return NoMessage() && !Walking(PlayerActor()) && !Walking(actor) && WaitElapsed() && CameraArrived();
 }
 
 void Next() { ++gs.eventStep; }

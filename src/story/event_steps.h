@@ -6,8 +6,8 @@
 #include <cstdint>
 
 // The actors: -1 when the stage holds none.
-int Player();
-int Companion();
+int PlayerActor();
+int CompanionActor();
 int ThutariA();
 int ThutariB();
 

@@ -15,7 +15,7 @@ constexpr int VOICE_HIYO = SE_TEXT_HIYO;
 constexpr int SMALL = 19, BIG = 26, HUGE = 38;
 constexpr int EFFECT_BOSS_AURA = 20;
 
-bool CompanionArrived() { return !Walking(Companion()); }
+bool CompanionArrived() { return !Walking(CompanionActor()); }
 
 void RemoveBossAuras() {
   for (int i = 0; i <= gs.effectHighIndex && i < EFFECT_CAPACITY; ++i) {
@@ -33,10 +33,10 @@ void RunCompanionRemark() {
   switch (gs.eventStep) {
     case 0: Wait(60); break;
     case 1:
-      Say(Companion(), 0, 3, 6, VOICE_HIYO, SMALL);
+      Say(CompanionActor(), 0, 3, 6, VOICE_HIYO, SMALL);
       ShakeBubble(5, 1, 3, 0.2f);
       break;
-    case 2: Say(Companion(), 0, 3, 8, VOICE_HIYO, SMALL); break;
+    case 2: Say(CompanionActor(), 0, 3, 8, VOICE_HIYO, SMALL); break;
     case 3: Narrate(12); break;
     case 4: EndEvent(); return;
     default: return;
@@ -48,7 +48,7 @@ void RunWakingScene() {
   if (gs.eventStep > 1 || !StepReady()) return;  // step 2 waits for the skip
   if (gs.eventStep == 0) {
     CreateDim(255, 255);
-    Emote(Player(), 23);
+    Emote(PlayerActor(), 23);
     Wait(80);
   } else {
     Lighten();
@@ -61,7 +61,7 @@ void RunBossIntroduction() {
     case 0: Wait(20); break;
     case 1:
       if (!StepReady()) return;
-      Mark(Player(), 1);
+      Mark(PlayerActor(), 1);
       Wait(60);
       break;
     case 2:
@@ -74,7 +74,7 @@ void RunBossIntroduction() {
       break;
     case 4:
       if (!StepReady()) return;
-      PanTo(ActorX(Player()), ActorY(Player()), 5.5f);
+      PanTo(ActorX(PlayerActor()), ActorY(PlayerActor()), 5.5f);
       break;
     case 5:
       if (NoMessage() && WaitElapsed() && CameraArrived()) EndEvent();
@@ -85,7 +85,7 @@ void RunBossIntroduction() {
 }
 
 void RunBossEnding() {
-  const int boss = gs.bossIndex, c = Companion(), p = Player();
+  const int boss = gs.bossIndex, c = CompanionActor(), p = PlayerActor();
   if (gs.eventStep == 0) {
     if (ActorExists(c)) gs.objects[c].speed = 0.0f;
     Wait(40);
@@ -222,7 +222,7 @@ void RunChoiceNarration() {
       break;
     case 5:
       if (!StepReady() || !DimNot(1)) return;
-      Say(Companion(), 0, 3, 17, VOICE_HIYO, SMALL);
+      Say(CompanionActor(), 0, 3, 17, VOICE_HIYO, SMALL);
       break;
     case 6:
       if (StepReady()) EndEvent();

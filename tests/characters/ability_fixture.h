@@ -9,6 +9,7 @@
 #include <string>
 
 #include "backends/headless/headless_kit.h"
+#include "backends/headless/media_check.h"
 #include "characters/behaviours.h"
 #include "characters/object_types.h"
 #include "frame/game_state.h"
@@ -23,7 +24,7 @@ class AbilityFixture : public ::testing::Test {
     KitUseBackend(&kit);
     KitSeedRandom(HeadlessKit::DEFAULT_SEED);
     std::string path = ::testing::TempDir() + "fx_sound.wav";
-    if (FILE* f = std::fopen(path.c_str(), "wb")) std::fclose(f);
+    WriteStandInSound(path.c_str());
     for (int i = 0; i < SE_COUNT; ++i) gs.seHandles[i] = LoadSound(path.c_str(), 3);
   }
   void TearDown() override { KitUseBackend(nullptr); }

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string>
 
+#include "backends/headless/media_check.h"
 #include "characters/behaviours.h"
 #include "characters/object_types.h"
 #include "characters/player.h"
@@ -272,7 +273,7 @@ TEST_F(PlayerTest, MirroredPoseAndPoseSounds) {
   EXPECT_EQ(P().flip, 1);
 
   const std::string path = testing::TempDir() + "ruka_yes.wav";
-  std::fclose(std::fopen(path.c_str(), "wb"));
+  WriteStandInSound(path.c_str());
   gs.seHandles[58] = LoadSound(path.c_str(), 3);  // SE_RUKA_YES
   kit.sounds.clear();
   P().emote = 1;

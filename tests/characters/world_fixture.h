@@ -15,6 +15,9 @@ class WorldTest : public ::testing::Test {
   void SetUp() override {
     InitGameStateBlock();
     KitUseBackend(&kit);
+    // Open floor everywhere: a zero map is all circular walls (class 0).
+    for (auto& column : gs.fieldMap)
+      for (MapCell& cell : column) cell.terrainClass = 6;
   }
   void TearDown() override { KitUseBackend(nullptr); }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "backends/headless/headless_kit.h"
+#include "backends/headless/media_check.h"
 #include "frame/assets.h"
 #include "frame/game_state.h"
 #include "frame/main_loop.h"
@@ -44,12 +45,11 @@ class FrameFixtureT : public ::testing::Test {
     KitUseBackend(&kit);
     kit.Startup();
     const std::string file = ::testing::TempDir() + "frame_fixture_asset.bin";
-    if (std::FILE* f = std::fopen(file.c_str(), "wb")) {
-      std::fputs("x", f);
-      std::fclose(f);
-    }
+    const std::string picture = ::testing::TempDir() + "frame_fixture_picture.bin";
+    WriteStandInSound(file.c_str());
+    WriteStandInPicture(picture.c_str());
     for (int i = 0; i < SE_COUNT; ++i) gs.seHandles[i] = kit.LoadSound(file.c_str(), 3);
-    kit.LoadImageSheet(file.c_str(), 1, 1, 1, 1, 1, gs.imageSheets[SHEET_FADE_FILTER]);
+    kit.LoadImageSheet(picture.c_str(), 1, 1, 1, 1, 1, gs.imageSheets[SHEET_FADE_FILTER]);
   }
   void TearDown() override { KitUseBackend(nullptr); }
 

@@ -110,8 +110,11 @@ TEST_F(PlayScene, EventSkipFadesOutThenBuildsTheFollowingStage) {
 TEST_F(PlayScene, CompanionDownAtItsLastFrameEndsTheGame) {
   gs.objectHighIndex = 1;
   gs.companionIndex = 1;
+  // A record with no behaviour of its own stands in for the companion, so
+  // only the game-over test reads these fields.
   ObjectRecord& c = gs.objects[1];
-  c.type = 1;
+  c.type = 14;
+  c.age = 0;
   c.hp = 0;
   c.guard = 5;
   c.frame = 37;

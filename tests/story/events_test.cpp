@@ -82,6 +82,8 @@ TEST_F(EventsTest, SkippingLandsWhereFinishingWould) {
 }
 
 TEST_F(EventsTest, WaveEndsTheEventAndAllOfItFacesOneWayWithinASecond) {
+  for (auto& column : gs.fieldMap)
+    for (MapCell& cell : column) cell.terrainClass = 6;  // open floor
   StartEvent(1);
   SpawnWave(0);
   EXPECT_EQ(gs.eventActive, 0);
@@ -100,10 +102,17 @@ TEST_F(EventsTest, WaveEndsTheEventAndAllOfItFacesOneWayWithinASecond) {
   EXPECT_EQ(gs.eventActive, 1);
 }
 
-TEST_F(EventsTest, ScatterOutsideTheMapSpendsTheSharedTries) {
+TEST_F(EventsTest, ScatterTriesAreSharedByTheWholeCall) {
   // Every candidate lies left of the map: radius 200 gives 6 tries in all.
   ScatterSpawn(3, -1000, 500, 200, ANT, 0, 1);
-  for (int i = 0; i <= gs.objectHighIndex; ++i) EXPECT_NE(gs.objects[i].type, ANT);
+  EXPECT_EQ(gs.objectHighIndex, -1);
+  // Radius 0 is one try: placed on open floor, dropped in a wall cell.
+  gs.fieldMap[10][10].terrainClass = 6;
+  ScatterSpawn(1, 840, 840, 0, ANT, 0, 1);
+  ScatterSpawn(1, 1000, 840, 0, ANT, 0, 1);  // cell (12, 10) is a wall (class 0)
+  ASSERT_EQ(gs.objectHighIndex, 0);
+  EXPECT_EQ(gs.objects[0].type, ANT);
+  EXPECT_FLOAT_EQ(gs.objects[0].x, 840);
 }
 
 TEST_F(EventsTest, ScriptedWalkStraightDownHasNoSidewaysSpeed) {

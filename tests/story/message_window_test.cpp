@@ -200,7 +200,12 @@ TEST_F(MessageWindowTest, BubbleTrailsAWalkingSpeakerWithinNinetyPixels) {
 
 TEST_F(MessageWindowTest, VoiceBlipsEveryFourthFrameButNotAfterAComma) {
   LoadText(A + A + A + "\x81\x41" + A + A + A + A + "\n");
-  gs.seHandles[33] = LoadSound(path.c_str(), 3);  // any existing file makes a handle
+  const std::string wav = ::testing::TempDir() + "story_voice.wav";
+  std::FILE* out = std::fopen(wav.c_str(), "wb");
+  std::fwrite("RIFF\x04\x00\x00\x00WAVE", 1, 12, out);
+  std::fclose(out);
+  gs.seHandles[33] = LoadSound(wav.c_str(), 3);
+  std::remove(wav.c_str());
   const int voice = gs.seHandles[33];
   OpenMessage(0, 1, 0, 33, 19, 0, -1, 500, 600);
   int blips = 0, quietBlips = 0;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "backends/headless/media_check.h"
 #include "frame/kit_files.h"
 
 HeadlessKit::HeadlessKit(uint64_t seed) { KitSeedRandom(seed); }
@@ -44,7 +45,9 @@ void HeadlessKit::Shutdown() {
 
 int HeadlessKit::LoadImageSheet(const char* path, int cells, int columns, int rows, int cellW,
                                 int cellH, int* handles) {
-  if (!KitFileExists(path)) {
+  std::vector<uint8_t> bytes;
+  if (!ValidSheetGrid(cells, columns, rows, cellW, cellH) || !KitLoadFile(path, bytes) ||
+      !LooksLikePicture(bytes)) {
     for (int i = 0; i < cells; ++i) handles[i] = KIT_INVALID_HANDLE;
     return -1;
   }
@@ -117,7 +120,8 @@ void HeadlessKit::DrawString(int x, int y, const char* sjis, uint32_t colour, in
 int HeadlessKit::CreateFont(const char*, int, int, int, int) { return ++fonts; }
 
 int HeadlessKit::LoadSound(const char* path, int) {
-  if (!KitFileExists(path)) return KIT_INVALID_HANDLE;
+  std::vector<uint8_t> bytes;
+  if (!KitLoadFile(path, bytes) || !LooksLikeSound(bytes)) return KIT_INVALID_HANDLE;
   Sound s;
   s.path = path;
   soundTable.push_back(s);

@@ -1,48 +1,231 @@
+// Lifecycle of the SDL kit: start-up in window or off-screen mode, events,
+// frames and their pacing, shut-down, screenshots.
 #include "backends/sdl/sdl_kit.h"
 
-#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
 
 #include <cstdio>
 #include <cstring>
+#include <thread>
 
-// First cut: starts SDL and paces frames; drawing, sound and input follow.
-SdlKit::SdlKit() = default;
-SdlKit::~SdlKit() = default;
+#include "backends/sdl/sjis_converter.h"
 
-int SdlKit::Startup() {
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
-    std::fprintf(stderr, "cannot start the kit: %s\n", SDL_GetError());
-    return -1;
+namespace {
+
+constexpr int REFRESH_FOR_VSYNC = 60;
+// A vsync'd present that returns sooner than this did not wait for the
+// display; after a few of them the loop paces itself.
+constexpr double SHORT_FRAME_MS = 12.0;
+constexpr int SHORT_FRAMES_TO_GIVE_UP_VSYNC = 30;
+
+int RenderDriverIndex(const char* name) {
+  for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+    SDL_RendererInfo info;
+    if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::strcmp(info.name, name) == 0) return i;
   }
-  KitSeedRandom(uint64_t(SDL_GetPerformanceCounter()));
-  return 0;
-}
-int SdlKit::PumpMessages() {
-  SDL_Event e;
-  while (SDL_PollEvent(&e))
-    if (e.type == SDL_QUIT) quit = true;
-  return quit ? 1 : 0;
-}
-int SdlKit::ClearScreen() { return 0; }
-void SdlKit::Present() { SDL_Delay(16); }
-void SdlKit::Shutdown() { SDL_Quit(); }
-void SdlKit::RequestQuit() { quit = true; }
-int SdlKit::LoadImageSheet(const char*, int cells, int, int, int, int, int* handles) {
-  for (int i = 0; i < cells; ++i) handles[i] = KIT_INVALID_HANDLE;
   return -1;
 }
-void SdlKit::DrawImageRotated(float, float, double, double, int, int, int) {}
-void SdlKit::SetBlendMode(int, int) {}
-void SdlKit::SetDrawBrightness(int, int, int) {}
-void SdlKit::DrawRect(int, int, int, int, uint32_t, int) {}
-void SdlKit::DrawString(int, int, const char*, uint32_t, int) {}
-int SdlKit::CreateFont(const char*, int, int, int, int) { return KIT_INVALID_HANDLE; }
-int SdlKit::LoadSound(const char*, int) { return KIT_INVALID_HANDLE; }
-void SdlKit::PlaySound(int, int, int) {}
-int SdlKit::IsSoundPlaying(int) { return 0; }
-void SdlKit::StopSound(int) {}
-void SdlKit::SetSoundVolume(int, int) {}
-uint32_t SdlKit::ReadJoypad(int) { return 0; }
-int SdlKit::CountJoypads() { return 0; }
-void SdlKit::ReadKeyboard(uint8_t keys[256]) { std::memset(keys, 0, 256); }
-int64_t SdlKit::NowMs() { return int64_t(SDL_GetTicks64()); }
+
+// SDL falls back to a video driver that shows nothing when no window system
+// answers; that counts as a display only when it was asked for by name.
+bool RealDisplay() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver) return false;
+  if (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0) return true;
+  const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+  return requested && std::strcmp(requested, driver) == 0;
+}
+
+}  // namespace
+
+SdlKit::SdlKit(const SdlKitOptions& o) : options(o) {}
+
+SdlKit::~SdlKit() {
+  if (started) Shutdown();
+}
+
+const char* SdlKit::RendererName() const {
+  SDL_RendererInfo info;
+  return renderer && SDL_GetRendererInfo(renderer, &info) == 0 ? info.name : "";
+}
+
+void SdlKit::SetWindowTitle(const char* t) {
+  sjisTitle = t ? t : "";
+  if (window) SDL_SetWindowTitle(window, SjisConverter().ToUtf8(sjisTitle.c_str()).c_str());
+}
+
+void SdlKit::SetScreenMode(int w, int h, int, int) {
+  if (started || w <= 0 || h <= 0) return;
+  width = w;
+  height = h;
+}
+
+void SdlKit::SetWindowResizable(int r, int) { resizable = r != 0; }
+
+void SdlKit::SetDrawFilter(int bilinear) {
+  canvas.SetBilinear(bilinear != 0);
+  images.ApplyFilter();
+}
+
+int SdlKit::Startup() {
+  if (started) return 0;
+  quit = false;
+  presented = 0;
+  int result = options.offscreen ? StartOffscreen() : StartWindow();
+  if (result != 0) return result;
+  if (TTF_Init() != 0) std::fprintf(stderr, "kit: no text: %s\n", TTF_GetError());
+  IMG_Init(IMG_INIT_PNG);
+  started = true;
+  return 0;
+}
+
+int SdlKit::StartOffscreen() {
+  screen = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  renderer = screen ? SDL_CreateSoftwareRenderer(screen) : nullptr;
+  if (!renderer || !canvas.Create(renderer, width, height)) {
+    std::fprintf(stderr, "cannot start the kit: no off-screen surface: %s\n", SDL_GetError());
+    Shutdown();
+    return -1;
+  }
+  KitSeedRandom(options.seed);
+  return 0;
+}
+
+SDL_Renderer* SdlKit::CreateRenderer(bool withVsync) {
+  Uint32 flags = SDL_RENDERER_TARGETTEXTURE | (withVsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+  for (const char* driver : {"opengl", "software"}) {
+    int index = RenderDriverIndex(driver);
+    if (index < 0) continue;
+    if (SDL_Renderer* r = SDL_CreateRenderer(window, index, flags)) return r;
+  }
+  return nullptr;
+}
+
+int SdlKit::StartWindow() {
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, alwaysRun ? "1" : "0");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    std::fprintf(stderr, "cannot start the kit: no display (%s)\n", SDL_GetError());
+    return -1;
+  }
+  if (!RealDisplay()) {
+    std::fprintf(stderr, "cannot start the kit: no display (no window system answered)\n");
+    SDL_Quit();
+    return -1;
+  }
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+    std::fprintf(stderr, "kit: no joypads: %s\n", SDL_GetError());
+  std::string title = SjisConverter().ToUtf8(sjisTitle.c_str());
+  window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                            height, resizable ? SDL_WINDOW_RESIZABLE : 0);
+  SDL_DisplayMode mode{};
+  vsync = window && SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0 &&
+          mode.refresh_rate == REFRESH_FOR_VSYNC;
+  renderer = window ? CreateRenderer(vsync) : nullptr;
+  if (!renderer || !canvas.Create(renderer, width, height)) {
+    std::fprintf(stderr, "cannot start the kit: no window: %s\n", SDL_GetError());
+    Shutdown();
+    return -1;
+  }
+  SDL_SetWindowMinimumSize(window, width / 4, height / 4);
+  sound.Open();
+  devices.Open();
+  KitSeedRandom(uint64_t(SDL_GetPerformanceCounter()));
+  pacer.ticksPerSecond = int64_t(SDL_GetPerformanceFrequency());
+  startCounter = int64_t(SDL_GetPerformanceCounter());
+  lastPresent = startCounter;
+  pacer.Reset(startCounter);
+  return 0;
+}
+
+void SdlKit::Shutdown() {
+  text.Clear();
+  images.Clear();
+  sound.Close();
+  devices.Close();
+  canvas.Destroy();
+  if (renderer) SDL_DestroyRenderer(renderer);
+  if (window) SDL_DestroyWindow(window);
+  if (screen) SDL_FreeSurface(screen);
+  renderer = nullptr;
+  window = nullptr;
+  screen = nullptr;
+  if (started) {
+    TTF_Quit();
+    IMG_Quit();
+  }
+  SDL_Quit();
+  started = false;
+  quit = true;
+}
+
+void SdlKit::ToggleFullscreen() {
+  bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+int SdlKit::PumpMessages() {
+  if (!started) return 1;
+  if (options.offscreen) return quit ? 1 : 0;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_QUIT) quit = true;
+    // F11, not Alt+Enter: Enter is a game key.
+    if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.scancode == SDL_SCANCODE_F11)
+      ToggleFullscreen();
+    devices.HandleEvent(e);
+  }
+  return quit ? 1 : 0;
+}
+
+int SdlKit::ClearScreen() {
+  if (!started) return 1;
+  canvas.Clear();
+  return 0;
+}
+
+void SdlKit::Present() {
+  if (!started) return;
+  ++presented;
+  sound.EndFrame();
+  if (options.offscreen) {
+    SDL_RenderFlush(renderer);
+    return;
+  }
+  canvas.PresentToWindow();
+  WaitForNextFrame();
+}
+
+void SdlKit::WaitForNextFrame() {
+  int64_t now = int64_t(SDL_GetPerformanceCounter());
+  double sinceLast = double(now - lastPresent) * 1000.0 / double(pacer.ticksPerSecond);
+  if (vsync) {
+    // Trust the display while it really holds frames back.
+    shortFrames = sinceLast < SHORT_FRAME_MS ? shortFrames + 1 : 0;
+    if (shortFrames >= SHORT_FRAMES_TO_GIVE_UP_VSYNC) {
+      vsync = false;
+      SDL_RenderSetVSync(renderer, 0);
+      pacer.Reset(now);
+    }
+  } else {
+    int64_t until = pacer.NextWait(now);
+    if (until > now)
+      std::this_thread::sleep_for(std::chrono::nanoseconds(
+          (until - now) * 1000000000 / pacer.ticksPerSecond));
+  }
+  lastPresent = int64_t(SDL_GetPerformanceCounter());
+}
+
+bool SdlKit::SaveScreenshot(const char* pngPath) {
+  if (!started || !pngPath) return false;
+  SDL_Surface* s = canvas.ReadBack();
+  if (!s) return false;
+  bool ok = IMG_SavePNG(s, pngPath) == 0;
+  SDL_FreeSurface(s);
+  return ok;
+}
+
+int64_t SdlKit::NowMs() {
+  if (options.offscreen || !started) return presented * 1000 / 60;
+  return (int64_t(SDL_GetPerformanceCounter()) - startCounter) * 1000 / pacer.ticksPerSecond;
+}

@@ -1,20 +1,80 @@
-// The SDL2 backend: a real window (or an off-screen software surface), SDL
-// rendering, SDL_ttf text, SDL_mixer sound, keyboard and game-controller input.
+// The SDL2 backend of the kit: a real window (or an off-screen surface),
+// SDL rendering, SDL_ttf text, SDL_mixer sound, keyboard and game-controller
+// input, and the pacing of the frame loop at 60 updates per second.
+//
+// Window mode (the game): a 1024 x 768 resizable window whose picture is
+// scaled to fit with its 4:3 shape kept (bilinear once SetDrawFilter(1)),
+// F11 toggles fullscreen. The `opengl` render driver is used where it can be
+// created, else `software`. Vertical sync paces the loop only where the
+// display reports exactly 60 Hz; elsewhere frames are paced by deadlines.
+//
+// Off-screen mode (the tester's launcher):
+//
+//   SdlKitOptions options;
+//   options.offscreen = true;
+//   SdlKit kit(options);
+//   kit.input.keys[KEY_Z] = 1;      // input injected per frame, as headless
+//   KitUseBackend(&kit);
+//   ... KitStartup(), frames ...
+//   kit.SaveScreenshot("frame.png");
+//
+// renders with SDL's software renderer into a 1024 x 768 surface with no
+// window and no audio device, reads its input from `input` instead of the
+// devices, seeds the random sources with `options.seed`, and runs on a
+// virtual clock that advances 1000/60 ms per Present, without waiting: the
+// same run gives the same pictures.
+//
+// SaveScreenshot works in both modes: the back buffer (1024 x 768, the last
+// frame drawn) as a PNG file; false when it cannot be written.
 #pragma once
 
-#include "frame/kit.h"
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+
+#include "backends/headless/headless_kit.h"
+#include "backends/sdl/frame_pacer.h"
+#include "backends/sdl/sdl_canvas.h"
+#include "backends/sdl/sdl_images.h"
+#include "backends/sdl/sdl_input.h"
+#include "backends/sdl/sdl_sound.h"
+#include "backends/sdl/sdl_text.h"
+
+struct SdlKitOptions {
+  bool offscreen = false;
+  uint64_t seed = HeadlessKit::DEFAULT_SEED;  // off-screen mode only
+};
 
 class SdlKit : public KitBackend {
  public:
-  SdlKit();
+  SdlKit() : SdlKit(SdlKitOptions{}) {}
+  explicit SdlKit(const SdlKitOptions& options);
   ~SdlKit() override;
+
+  // Off-screen mode: the input the next frames see, until changed.
+  HeadlessInput input;
+
+  bool SaveScreenshot(const char* pngPath);
+
+  // For tests: the drawing surface and the renderer's name.
+  SdlCanvas& Canvas() { return canvas; }
+  const char* RendererName() const;
+  size_t GlyphCount() const { return text.GlyphCount(); }
+
+  // On: joypad input keeps arriving while the window is not focused.
+  void SetAlwaysRun(int on) override { alwaysRun = on != 0; }
+  void SetWindowTitle(const char* sjisTitle) override;
+  void SetScreenMode(int width, int height, int bits, int hz) override;
+  void SetWindowResizable(int resizable, int scaleToWindow) override;
+  void SetDrawFilter(int bilinear) override;
 
   int Startup() override;
   int PumpMessages() override;
   int ClearScreen() override;
   void Present() override;
   void Shutdown() override;
-  void RequestQuit() override;
+  void RequestQuit() override { quit = true; }
 
   int LoadImageSheet(const char* path, int cells, int columns, int rows, int cellW, int cellH,
                      int* handles) override;
@@ -38,5 +98,33 @@ class SdlKit : public KitBackend {
   int64_t NowMs() override;
 
  private:
+  int StartWindow();
+  int StartOffscreen();
+  SDL_Renderer* CreateRenderer(bool vsync);
+  void WaitForNextFrame();
+  void ToggleFullscreen();
+
+  SdlKitOptions options;
+  std::string sjisTitle;
+  int width = 1024, height = 768;
+  bool resizable = true;
+  bool alwaysRun = false;
+  bool started = false;
   bool quit = false;
+
+  SDL_Window* window = nullptr;
+  SDL_Surface* screen = nullptr;  // off-screen target
+  SDL_Renderer* renderer = nullptr;
+  SdlCanvas canvas;
+  SdlImages images{canvas};
+  SdlText text{canvas};
+  SdlSound sound;
+  SdlInput devices;
+
+  FramePacer pacer;
+  bool vsync = false;
+  int shortFrames = 0;        // presents that vertical sync did not hold back
+  int64_t lastPresent = 0;    // counter ticks
+  int64_t startCounter = 0;
+  int64_t presented = 0;
 };

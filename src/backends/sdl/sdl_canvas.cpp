@@ -1,0 +1,220 @@
+#include "backends/sdl/sdl_canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "frame/kit.h"
+
+namespace {
+
+uint8_t Clamp255(int v) { return uint8_t(v < 0 ? 0 : v > 255 ? 255 : v); }
+
+}  // namespace
+
+SdlCanvas::~SdlCanvas() { Destroy(); }
+
+bool SdlCanvas::Create(SDL_Renderer* r, int w, int h) {
+  Destroy();
+  renderer = r;
+  width = w;
+  height = h;
+  back = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  scratch = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  patch = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+  if (!back || !scratch || !patch || SDL_SetRenderTarget(r, back) != 0) return false;
+  SDL_SetTextureBlendMode(scratch, SDL_BLENDMODE_NONE);
+  SDL_SetTextureBlendMode(patch, SDL_BLENDMODE_NONE);
+  sourcePixels.assign(size_t(w) * size_t(h), 0);
+  backPixels.assign(size_t(w) * size_t(h), 0);
+
+  // dst = dst - src * srcAlpha for colour; the destination alpha is kept.
+  subtractMode = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDFACTOR_ONE,
+                                            SDL_BLENDOPERATION_REV_SUBTRACT, SDL_BLENDFACTOR_ZERO,
+                                            SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_REV_SUBTRACT);
+  // A driver that refuses the mode says so when it is set.
+  gpuSubtract = SDL_SetTextureBlendMode(scratch, subtractMode) == 0 &&
+                SDL_SetRenderDrawBlendMode(r, subtractMode) == 0;
+  SDL_SetTextureBlendMode(scratch, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+  return true;
+}
+
+void SdlCanvas::Destroy() {
+  for (SDL_Texture** t : {&back, &scratch, &patch}) {
+    if (*t) SDL_DestroyTexture(*t);
+    *t = nullptr;
+  }
+  renderer = nullptr;
+}
+
+void SdlCanvas::SetBlend(int mode, int param) {
+  blendMode = mode;
+  blendParam = Clamp255(param);
+}
+
+void SdlCanvas::SetBrightness(int r, int g, int b) {
+  brightR = Clamp255(r);
+  brightG = Clamp255(g);
+  brightB = Clamp255(b);
+}
+
+void SdlCanvas::ApplyFilter(SDL_Texture* texture) const {
+  SDL_SetTextureScaleMode(texture, bilinear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+}
+
+void SdlCanvas::Tint(uint8_t r, uint8_t g, uint8_t b, uint8_t out[3]) const {
+  out[0] = uint8_t(r * brightR / 255);
+  out[1] = uint8_t(g * brightG / 255);
+  out[2] = uint8_t(b * brightB / 255);
+}
+
+// Pictures keep their own transparency in every mode; with no blend mode the
+// parameter does not apply. Rectangles without a blend mode are opaque.
+SDL_BlendMode SdlCanvas::SdlBlend(bool textured) const {
+  switch (blendMode) {
+    case BLEND_ADD:
+      return SDL_BLENDMODE_ADD;
+    case BLEND_SUB:
+      return subtractMode;
+    case BLEND_ALPHA:
+      return SDL_BLENDMODE_BLEND;
+    default:
+      return textured ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+  }
+}
+
+void SdlCanvas::Clear() {
+  SDL_SetRenderTarget(renderer, back);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+}
+
+void SdlCanvas::RenderQuad(const Quad& q, SDL_BlendMode mode) {
+  SDL_SetTextureBlendMode(q.texture, mode);
+  SDL_SetTextureColorMod(q.texture, q.r, q.g, q.b);
+  SDL_SetTextureAlphaMod(q.texture, uint8_t(blendMode == BLEND_NONE ? 255 : blendParam));
+  SDL_RenderCopyExF(renderer, q.texture, &q.src, &q.dst, q.degrees, nullptr,
+                    q.flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+void SdlCanvas::RenderRect(const FilledRect& f, SDL_BlendMode mode) {
+  SDL_SetRenderDrawBlendMode(renderer, mode);
+  SDL_SetRenderDrawColor(renderer, f.r, f.g, f.b,
+                         uint8_t(blendMode == BLEND_NONE ? 255 : blendParam));
+  if (f.fill)
+    SDL_RenderFillRect(renderer, &f.rect);
+  else
+    SDL_RenderDrawRect(renderer, &f.rect);
+}
+
+void SdlCanvas::DrawQuad(SDL_Texture* texture, const SDL_Rect& src, float x, float y,
+                         double scale, double angle, bool flip, uint8_t r, uint8_t g, uint8_t b) {
+  if (!texture || Hidden()) return;
+  float w = float(src.w * scale), h = float(src.h * scale);
+  // The rotated quad's bounding box, to skip what lies wholly off screen.
+  double c = std::fabs(std::cos(angle)), s = std::fabs(std::sin(angle));
+  double halfW = (w * c + h * s) / 2, halfH = (w * s + h * c) / 2;
+  if (x + halfW < 0 || x - halfW > width || y + halfH < 0 || y - halfH > height) return;
+
+  Quad q{texture, src, {x - w / 2, y - h / 2, w, h}, angle * 180.0 / M_PI, flip, 0, 0, 0};
+  uint8_t tint[3];
+  Tint(r, g, b, tint);
+  q.r = tint[0];
+  q.g = tint[1];
+  q.b = tint[2];
+  if (blendMode == BLEND_SUB && !gpuSubtract) {
+    SDL_Rect area{int(std::floor(x - halfW)) - 1, int(std::floor(y - halfH)) - 1,
+                  int(std::ceil(2 * halfW)) + 3, int(std::ceil(2 * halfH)) + 3};
+    SubtractOnCpu(area, [&] { RenderQuad(q, SDL_BLENDMODE_BLEND); });
+    return;
+  }
+  RenderQuad(q, SdlBlend(true));
+}
+
+void SdlCanvas::DrawAt(SDL_Texture* texture, const SDL_Rect& src, int x, int y, uint8_t r,
+                       uint8_t g, uint8_t b) {
+  DrawQuad(texture, src, float(x) + src.w / 2.0f, float(y) + src.h / 2.0f, 1.0, 0.0, false, r, g,
+           b);
+}
+
+void SdlCanvas::DrawRect(int x1, int y1, int x2, int y2, uint32_t rgb, bool fill) {
+  if (Hidden()) return;
+  FilledRect f{{std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)},
+               fill, 0, 0, 0};
+  if (f.rect.w == 0 || f.rect.h == 0) return;
+  uint8_t tint[3];
+  Tint(uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb), tint);
+  f.r = tint[0];
+  f.g = tint[1];
+  f.b = tint[2];
+  if (blendMode == BLEND_SUB && !gpuSubtract) {
+    SubtractOnCpu(f.rect, [&] { RenderRect(f, SDL_BLENDMODE_BLEND); });
+    return;
+  }
+  RenderRect(f, SdlBlend(false));
+}
+
+template <class Draw>
+void SdlCanvas::SubtractOnCpu(SDL_Rect area, Draw draw) {
+  SDL_Rect screen{0, 0, width, height};
+  if (!SDL_IntersectRect(&area, &screen, &area)) return;
+  // The source alone, over transparent black: its colour times its alpha.
+  SDL_SetRenderTarget(renderer, scratch);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+  SDL_RenderFillRect(renderer, &area);
+  draw();
+  int pitch = area.w * 4;
+  bool ok = SDL_RenderReadPixels(renderer, &area, SDL_PIXELFORMAT_ARGB8888, sourcePixels.data(),
+                                 pitch) == 0;
+  SDL_SetRenderTarget(renderer, back);
+  ok = ok && SDL_RenderReadPixels(renderer, &area, SDL_PIXELFORMAT_ARGB8888, backPixels.data(),
+                                  pitch) == 0;
+  if (!ok) return;
+  size_t n = size_t(area.w) * size_t(area.h);
+  for (size_t i = 0; i < n; ++i) {
+    uint32_t d = backPixels[i], s = sourcePixels[i];
+    uint32_t out = d & 0xFF000000u;
+    for (int shift = 0; shift < 24; shift += 8) {
+      int v = int((d >> shift) & 255) - int((s >> shift) & 255);
+      out |= uint32_t(v < 0 ? 0 : v) << shift;
+    }
+    backPixels[i] = out;
+  }
+  SDL_UpdateTexture(patch, &area, backPixels.data(), pitch);
+  SDL_RenderCopy(renderer, patch, &area, &area);
+}
+
+void SdlCanvas::PresentToWindow() {
+  SDL_SetRenderTarget(renderer, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(renderer, &outW, &outH);
+  // The largest rectangle of the back buffer's shape that fits, centred.
+  SDL_Rect fit{0, 0, outW, outH};
+  if (int64_t(outW) * height > int64_t(outH) * width)
+    fit.w = int(int64_t(outH) * width / height);
+  else
+    fit.h = int(int64_t(outW) * height / width);
+  fit.x = (outW - fit.w) / 2;
+  fit.y = (outH - fit.h) / 2;
+  ApplyFilter(back);
+  SDL_SetTextureBlendMode(back, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(renderer, back, nullptr, &fit);
+  SDL_RenderPresent(renderer);
+  SDL_SetRenderTarget(renderer, back);
+}
+
+SDL_Surface* SdlCanvas::ReadBack() {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return nullptr;
+  SDL_SetRenderTarget(renderer, back);
+  if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) != 0) {
+    SDL_FreeSurface(s);
+    return nullptr;
+  }
+  return s;
+}

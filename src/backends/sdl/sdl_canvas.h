@@ -1,0 +1,94 @@
+// The picture the game draws on: a fixed-size back buffer texture on one SDL
+// renderer, the kit's blend and brightness state, the drawing of textured
+// quads and rectangles with that state, and the copy of the back buffer to
+// the window (scaled, 4:3 kept, black bars).
+//
+// Subtractive blending uses a custom blend mode where the renderer accepts
+// one. Where it does not (the software renderer), the draw is rendered onto a
+// transparent scratch target and subtracted from the back buffer on the CPU:
+// back = max(0, back - source * alpha), the back buffer's alpha untouched.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+class SdlCanvas {
+ public:
+  SdlCanvas() = default;
+  ~SdlCanvas();
+  SdlCanvas(const SdlCanvas&) = delete;
+  SdlCanvas& operator=(const SdlCanvas&) = delete;
+
+  // Creates the back buffer on `renderer` (not owned). false with SDL's error.
+  bool Create(SDL_Renderer* renderer, int width, int height);
+  void Destroy();
+
+  SDL_Renderer* Renderer() const { return renderer; }
+  int Width() const { return width; }
+  int Height() const { return height; }
+  bool SubtractOnGpu() const { return gpuSubtract; }
+  // Forces the CPU path for subtraction (tests compare both).
+  void ForceCpuSubtract() { gpuSubtract = false; }
+
+  // Kit state: blend mode and parameter (0..255), brightness (0..255 each).
+  void SetBlend(int mode, int param);
+  void SetBrightness(int r, int g, int b);
+  void SetBilinear(bool on) { bilinear = on; }
+  bool Bilinear() const { return bilinear; }
+  // Applies the current filter to a texture.
+  void ApplyFilter(SDL_Texture* texture) const;
+
+  void Clear();
+  // Draws `src` of `texture` centred on (x, y), scaled, rotated (radians,
+  // clockwise on screen) and mirrored, tinted by `r, g, b` times the
+  // brightness, with the current blend. Skips what cannot show.
+  void DrawQuad(SDL_Texture* texture, const SDL_Rect& src, float x, float y, double scale,
+                double angle, bool flip, uint8_t r = 255, uint8_t g = 255, uint8_t b = 255);
+  // Draws `src` unscaled with its top-left corner at (x, y).
+  void DrawAt(SDL_Texture* texture, const SDL_Rect& src, int x, int y, uint8_t r, uint8_t g,
+              uint8_t b);
+  // Rectangle from (x1, y1) to (x2, y2), the far edges excluded.
+  void DrawRect(int x1, int y1, int x2, int y2, uint32_t rgb, bool fill);
+
+  // Shows the back buffer on the renderer's own output, letterboxed.
+  void PresentToWindow();
+  // The back buffer as a new ARGB8888 surface (caller frees); null on failure.
+  SDL_Surface* ReadBack();
+
+ private:
+  struct Quad {
+    SDL_Texture* texture;
+    SDL_Rect src;
+    SDL_FRect dst;
+    double degrees;
+    bool flip;
+    uint8_t r, g, b;
+  };
+  struct FilledRect {
+    SDL_Rect rect;
+    bool fill;
+    uint8_t r, g, b;
+  };
+  bool Hidden() const { return blendMode != 0 && blendParam <= 0; }
+  SDL_BlendMode SdlBlend(bool textured) const;
+  void Tint(uint8_t r, uint8_t g, uint8_t b, uint8_t out[3]) const;
+  void RenderQuad(const Quad& q, SDL_BlendMode mode);
+  void RenderRect(const FilledRect& f, SDL_BlendMode mode);
+  // The CPU subtraction of whatever `draw` renders inside `area`.
+  template <class Draw>
+  void SubtractOnCpu(SDL_Rect area, Draw draw);
+
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* back = nullptr;
+  SDL_Texture* scratch = nullptr;  // CPU subtraction: the source alone
+  SDL_Texture* patch = nullptr;    // CPU subtraction: the result, copied back
+  std::vector<uint32_t> sourcePixels, backPixels;
+  int width = 0, height = 0;
+  SDL_BlendMode subtractMode = SDL_BLENDMODE_INVALID;
+  bool gpuSubtract = false;
+  bool bilinear = false;
+  int blendMode = 0, blendParam = 255;
+  int brightR = 255, brightG = 255, brightB = 255;
+};

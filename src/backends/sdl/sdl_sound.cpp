@@ -1,0 +1,111 @@
+#include "backends/sdl/sdl_sound.h"
+
+#include <cstdio>
+
+#include "backends/headless/media_check.h"
+#include "frame/kit.h"
+#include "frame/kit_files.h"
+
+bool SdlSound::Open() {
+  Close();
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+      Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    std::fprintf(stderr, "kit: no audio device, running silent: %s\n", SDL_GetError());
+    return false;
+  }
+  Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+  Mix_AllocateChannels(CHANNELS);
+  open = true;
+  return true;
+}
+
+void SdlSound::Close() {
+  if (open) Mix_HaltChannel(-1);
+  for (Sound& s : sounds)
+    if (s.chunk) Mix_FreeChunk(s.chunk);
+  sounds.assign(1, Sound{});
+  if (open) {
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  open = false;
+}
+
+int SdlSound::Load(const char* path, int playBuffers) {
+  std::vector<uint8_t> bytes;
+  if (!path || !KitLoadFile(path, bytes) || !LooksLikeSound(bytes)) return KIT_INVALID_HANDLE;
+  Sound s;
+  s.voices = playBuffers < 1 ? 1 : playBuffers > MAX_VOICES ? MAX_VOICES : playBuffers;
+  if (open) {
+    s.chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
+    if (!s.chunk) std::fprintf(stderr, "kit: cannot decode sound %s: %s\n", path, Mix_GetError());
+  }
+  sounds.push_back(s);
+  return int(sounds.size() - 1);
+}
+
+SdlSound::Sound* SdlSound::Find(int handle) {
+  return handle > 0 && size_t(handle) < sounds.size() ? &sounds[size_t(handle)] : nullptr;
+}
+
+bool SdlSound::VoicePlaying(const Sound& s, int voice) const {
+  int ch = s.channel[voice];
+  return open && ch >= 0 && Mix_Playing(ch) && Mix_GetChunk(ch) == s.chunk;
+}
+
+void SdlSound::Play(int handle, int mode) {
+  Sound* s = Find(handle);
+  if (!s) return;
+  bool loop = mode == PLAY_LOOP;
+  if (!open) {
+    s->silentPlaying = true;
+    s->silentLooping = loop;
+    return;
+  }
+  if (!s->chunk) return;
+  // A free voice if there is one, else the oldest restarts.
+  int voice = s->nextVoice;
+  for (int i = 0; i < s->voices; ++i) {
+    int v = (s->nextVoice + i) % s->voices;
+    if (!VoicePlaying(*s, v)) {
+      voice = v;
+      break;
+    }
+  }
+  if (VoicePlaying(*s, voice)) Mix_HaltChannel(s->channel[voice]);
+  s->channel[voice] = Mix_PlayChannel(-1, s->chunk, loop ? -1 : 0);
+  s->nextVoice = (voice + 1) % s->voices;
+}
+
+int SdlSound::IsPlaying(int handle) {
+  Sound* s = Find(handle);
+  if (!s) return 0;
+  if (!open) return s->silentPlaying ? 1 : 0;
+  for (int v = 0; v < s->voices; ++v)
+    if (VoicePlaying(*s, v)) return 1;
+  return 0;
+}
+
+void SdlSound::Stop(int handle) {
+  Sound* s = Find(handle);
+  if (!s) return;
+  s->silentPlaying = s->silentLooping = false;
+  for (int v = 0; v < s->voices; ++v) {
+    if (VoicePlaying(*s, v)) Mix_HaltChannel(s->channel[v]);
+    s->channel[v] = -1;
+  }
+}
+
+void SdlSound::SetVolume(int volume, int handle) {
+  Sound* s = Find(handle);
+  if (!s || !s->chunk) return;
+  int v = volume < 0 ? 0 : volume > 255 ? 255 : volume;
+  Mix_VolumeChunk(s->chunk, (v * MIX_MAX_VOLUME + 127) / 255);
+}
+
+void SdlSound::EndFrame() {
+  if (open) return;
+  for (Sound& s : sounds)
+    if (!s.silentLooping) s.silentPlaying = false;
+}

@@ -1,0 +1,97 @@
+// The boss's cells and sounds, its health bar and its death step.
+#include <cmath>
+
+#include "characters/boss.h"
+#include "characters/enemies_common.h"
+#include "characters/object_types.h"
+#include "frame/game_state.h"
+#include "frame/kit.h"
+#include "story/event_dispatch.h"
+#include "story/event_helpers.h"
+
+namespace {
+
+constexpr int DEFEAT_EVENT = 16;
+
+void SoundEvery(const ObjectRecord& b, int period) {
+  if (b.age % period == 0) PlayEnemySound(enemy_sound::READY_BOSS01);
+}
+
+void EventPose(ObjectRecord& b) {
+  b.frame = 0;
+  if (b.emote == 1) {
+    if (gs.bossIntroCount != 0 && gs.bossIntroCount > 199) b.emote = 2;
+    const int turn = gs.bossIntroCount == 0 ? 0 : gs.bossIntroTurn;
+    b.frame = (turn / 60) % 8 + 1;
+    gs.bossIntroCount += 1;
+    gs.bossIntroTurn += gs.bossIntroCount / 6;
+    if (b.age >= 41) SoundEvery(b, 20);
+  } else if (b.emote == 2) {
+    SoundEvery(b, 10);
+    b.frame = (b.age / 2) % 8 + 1;
+  }
+}
+
+}  // namespace
+
+void AnimateBoss(int boss) {
+  ObjectRecord* p = LiveObject(boss);
+  if (p == nullptr || p->type != BOSS) return;
+  ObjectRecord& b = *p;
+  if (!EnemySoundPlaying(enemy_sound::SKY_FLY1)) PlayEnemySound(enemy_sound::SKY_FLY1);
+  if (gs.eventActive) {
+    EventPose(b);
+    return;
+  }
+  const int t = static_cast<int>(b.auxD);
+  switch (b.action) {
+    case 2:
+      b.frame = (t / 60) % 8 + 1;
+      SoundEvery(b, 30);
+      break;
+    case 4:
+      b.frame = (t / 2) % 8 + 1;
+      SoundEvery(b, b.auxD < 30.0f ? 20 : 10);
+      break;
+    case 5:
+      if (b.auxD < 60.0f) {
+        b.frame = 11;
+      } else if (b.auxD < 80.0f) {
+        b.frame = 10;
+      } else {
+        b.frame = 11;
+        b.guard = 0;  // the open window: a counter can stun it now
+      }
+      break;
+    case 6: b.frame = 12; break;
+    default: b.frame = 0; break;
+  }
+}
+
+void DrawBossHealthBar(int boss) {
+  const ObjectRecord* b = LiveObject(boss);
+  if (b == nullptr || b->hp <= 0 || gs.eventActive || b->hpMax <= 0) return;
+  DrawRect(397, 697, 803, 723, MakeColor(50, 50, 50), 1);
+  DrawRect(400, 700, 400 + b->hp * 400 / b->hpMax, 720, MakeColor(100, 0, 0), 1);
+}
+
+void BossDeathStep(int boss) {
+  ObjectRecord* p = LiveObject(boss);
+  if (p == nullptr || p->type != BOSS) return;
+  ObjectRecord& b = *p;
+  b.frame = 0;
+  const ObjectRecord* c = Companion();
+  if (c == nullptr || c->action != 0) {
+    StopEnemySound(enemy_sound::KEIKOKU);
+    if (c != nullptr) CalmCompanion();
+  }
+  b.workD = 5;
+  b.action = 0;
+  StartEvent(DEFEAT_EVENT);
+  if (b.age % 10 == 0) BossSmokePuff(boss);
+  b.vx = b.vy = 0.0f;
+  b.auxC += std::sin(static_cast<float>(b.age) * PI_F / 50.0f);
+  b.age += 1;
+  b.drawY = b.y - b.auxC + 10.0f;
+  b.sortY = b.y + 110.0f - b.auxC;
+}

@@ -1,0 +1,86 @@
+#include "characters/enemies_common.h"
+
+#include <cmath>
+
+#include "frame/game_state.h"
+#include "frame/kit.h"
+#include "objects/effect_pool.h"
+#include "objects/geometry.h"
+#include "objects/motion.h"
+
+namespace {
+constexpr int EFFECT_SHADOW = 20;
+
+int SoundHandle(int se) { return se >= 0 && se < SE_COUNT ? gs.seHandles[se] : 0; }
+}  // namespace
+
+void PlayEnemySound(int se) { PlaySound(SoundHandle(se), PLAY_BACK, 1); }
+bool EnemySoundPlaying(int se) { return IsSoundPlaying(SoundHandle(se)) == 1; }
+void StopEnemySound(int se) { StopSound(SoundHandle(se)); }
+
+ObjectRecord* LiveObject(int index) {
+  if (index < 0 || index >= OBJECT_CAPACITY || index > gs.objectHighIndex) return nullptr;
+  ObjectRecord& o = gs.objects[index];
+  return o.type == -1 ? nullptr : &o;
+}
+
+ObjectRecord* Companion() { return LiveObject(gs.companionIndex); }
+
+bool CompanionPanicking() {
+  const ObjectRecord* c = Companion();
+  return c != nullptr && c->action == 2;
+}
+
+float DistanceBetween(int a, int b) {
+  const ObjectRecord* p = LiveObject(a);
+  const ObjectRecord* q = LiveObject(b);
+  if (p == nullptr || q == nullptr) return 1.0e9f;
+  return Distance(p->x, p->y, q->x, q->y);
+}
+
+void FaceObject(int object, int target) {
+  const ObjectRecord* t = LiveObject(target);
+  if (t != nullptr && LiveObject(object) != nullptr) FaceTowardPoint(object, t->x, t->y);
+}
+
+void RunToward(int object, int target, float k) {
+  ObjectRecord* o = LiveObject(object);
+  if (o == nullptr || LiveObject(target) == nullptr) return;
+  FaceObject(object, target);
+  o->vx = std::cos(o->angle) * o->speed * k;
+  o->vy = std::sin(o->angle) * o->speed * k;
+}
+
+void StartEnemyShake(int mode, float ampX, float ampY, int period, int decayDelay, float decay) {
+  gs.shakeMode = mode;
+  gs.shakeAmpX = ampX;
+  gs.shakeAmpY = ampY;
+  gs.shakePeriod = period;
+  gs.shakeDecayDelay = decayDelay;
+  gs.shakeDecay = decay;
+}
+
+void SpawnShadow(int object) {
+  const ObjectRecord* o = LiveObject(object);
+  if (o == nullptr) return;
+  SpawnEffect(EFFECT_SHADOW, 0, o->x, o->y, 0, o->type, 0.0f, 0.0f, 0.0f, 0.0f, object);
+}
+
+void ApplyHitShake(ObjectRecord& o) {
+  if (o.workH >= 0) {
+    o.drawX = o.x + static_cast<float>(o.workD);
+    if (o.age % 2 == 0) o.workD = -o.workD;
+    o.workH -= 1;
+  } else {
+    o.drawX = o.x;
+  }
+  o.drawY = o.y;
+}
+
+void ClearWindUpFlash(ObjectRecord& o) {
+  o.drawMode = 0;
+  o.tintR = 255;
+  o.tintG = 255;
+  o.tintB = 250;
+  o.blendParam = 255;
+}

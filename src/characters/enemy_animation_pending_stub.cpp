@@ -1,5 +1,0 @@
-#include "characters/enemies.h"
-
-// Stubs until the enemy animations and the shield land.
-void AnimateEnemy(int) {}
-void UpdateShield(int) {}

@@ -1,0 +1,58 @@
+// A fresh game state with the headless kit, and helpers to place objects.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "backends/headless/headless_kit.h"
+#include "field/field_state.h"
+#include "frame/game_state.h"
+#include "objects/object_pool.h"
+
+class ObjectFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InitGameStateBlock();
+    KitUseBackend(&kit);
+  }
+  void TearDown() override { KitUseBackend(nullptr); }
+
+  // Spawns an initialised object (age 0, hp 1) and returns its slot.
+  int Place(int type, float x, float y, int radius, int variant = 0) {
+    SpawnObject(type, variant, x, y, 0, -1, 0, 0, 0, 0, -1, 0, 0);
+    int slot = -1;
+    for (int i = 0; i <= gs.objectHighIndex; ++i)
+      if (gs.objects[i].type == type && gs.objects[i].age == -1) slot = i;
+    ObjectRecord& o = gs.objects[slot];
+    o.age = 0;
+    o.radius = radius;
+    o.hp = 1;
+    o.ownerIndex = -1;
+    o.workA = o.workB = o.workC = o.workE = o.workF = o.workG = o.workH = -1;
+    o.auxA = o.auxB = o.auxC = o.auxD = -1.0f;
+    o.marker = -1;
+    o.emote = -1;
+    o.scale = 1.0f;
+    return slot;
+  }
+  static void SetCell(int column, int row, int terrainClass, int pattern) {
+    gs.fieldMap[column][row].terrainClass = terrainClass;
+    gs.fieldMap[column][row].tilePattern = pattern;
+  }
+  // Fills the whole map with open floor (class 6).
+  static void OpenFloor() {
+    for (auto& column : gs.fieldMap)
+      for (MapCell& cell : column) cell.terrainClass = 6;
+  }
+  int CountObjects(int type) const {
+    int n = 0;
+    for (int i = 0; i <= gs.objectHighIndex; ++i) n += gs.objects[i].type == type;
+    return n;
+  }
+  int CountEffects(int kind, int variant = -1) const {
+    int n = 0;
+    for (int i = 0; i <= gs.effectHighIndex; ++i)
+      n += gs.effects[i].type == kind && (variant < 0 || gs.effects[i].variant == variant);
+    return n;
+  }
+  HeadlessKit kit;
+};
