@@ -49,6 +49,44 @@ TEST_F(MessageWindowTest, RevealWaitsTwentyFramesThenTwoBytesEverySecondFrame) {
   EXPECT_EQ(CurrentMessageEntry(), 0);  // a plain page waits for the script
 }
 
+// During an event the confirm key turns a fully shown page and closes the
+// window after the last; a half-shown page and a sign outside events wait.
+TEST_F(MessageWindowTest, ConfirmTurnsPagesAndClosesOnlyDuringEvents) {
+  LoadText(A + P + A + A + "\n");  // entry 0 -> entry 1
+  gs.eventActive = 1;
+  OpenMessage(-1, 4, 0, 0, -1, -1, -1, 0, 0);
+  Frames(21);
+  EXPECT_EQ(w.revealed, 1);
+  Hold({ACTION_ATTRACT});
+  Frame();
+  EXPECT_EQ(w.currentEntry, 0) << "not yet fully shown";
+  Hold({});
+  Frames(2);
+  Hold({ACTION_ATTRACT});
+  Frame();
+  EXPECT_EQ(w.currentEntry, 1);
+  EXPECT_EQ(w.revealed, 0);
+  for (int f = 0; f < 6; ++f) {  // held on: the key turns one page per press
+    Hold({ACTION_ATTRACT});
+    Frame();
+  }
+  EXPECT_EQ(w.currentEntry, 1);
+  EXPECT_EQ(w.revealed, 4);
+  Hold({});
+  Frame();
+  Hold({ACTION_ATTRACT});
+  Frame();
+  EXPECT_EQ(CurrentMessageEntry(), -1);
+
+  gs.eventActive = 0;
+  Hold({});
+  OpenMessage(-1, 4, 1, 0, -1, -1, -1, 0, 0);
+  Frames(30);
+  Hold({ACTION_ATTRACT});
+  Frame();
+  EXPECT_EQ(CurrentMessageEntry(), 1) << "outside events a text waits for its owner";
+}
+
 struct CursorCase {
   const char* name;
   std::string options;  // which of the four options exist, '1' = present
