@@ -4,6 +4,7 @@
 // their stage change or the ending.
 #include <unistd.h>
 
+#include <cmath>
 #include <set>
 #include <vector>
 
@@ -165,10 +166,11 @@ TEST_F(StoryScenario, SkippingALongEventLandsWhereFinishingItDoes) {
 
 // The boss, brought near the end of its health after its introduction,
 // falls to three counters: in each of its open windows a heavy shot of its
-// own comes at the player standing below it, the reflect key throws it back
-// and the contact rules stun the boss. The defeat event plays to the ending
+// own reaches the player where she stands, the reflect key throws it back
+// and the contact rules stun the boss. The player walks to the companion
+// whenever the barrage makes her panic. The defeat event plays to the ending
 // screen, and the pause key returns to the title.
-TEST_F(StoryScenario, DISABLED_BossFallsToCountersThenTheEndingReturnsToTheTitle) {
+TEST_F(StoryScenario, BossFallsToCountersThenTheEndingReturnsToTheTitle) {
   LaunchRun(7, -1);
   ASSERT_EQ(gs.eventId, 15);
   PlayEvent(15, 3000);
@@ -188,15 +190,24 @@ TEST_F(StoryScenario, DISABLED_BossFallsToCountersThenTheEndingReturnsToTheTitle
     if (b.action == 6 && lastAction != 6) ++stuns;
     lastAction = b.action;
     if (shot == -1 && b.action == 5 && b.guard == 0) {
-      ObjectRecord& p = gs.objects[player];
-      p.x = b.x;
-      p.y = b.y + 150.0f;
+      // The shot comes down the line from the boss and reaches the player.
+      const ObjectRecord& p = gs.objects[player];
+      const float heading = std::atan2(p.y - b.y, p.x - b.x);
       shot = 0;
       while (shot <= gs.objectHighIndex && gs.objects[shot].type != -1) ++shot;
-      SpawnObject(ENEMY_ATTACK, 5, b.x, b.y + 95.0f, 0, BOSS, 0.0f, 2.0f, PI_F / 2.0f, 2.0f, boss,
-                  b.spawnTag, 0.0f);
+      SpawnObject(ENEMY_ATTACK, 5, p.x - 60.0f * std::cos(heading), p.y - 60.0f * std::sin(heading),
+                  0, BOSS, 0.0f, 2.0f, heading, 2.0f, boss, b.spawnTag, 0.0f);
       ASSERT_EQ(gs.objects[shot].type, ENEMY_ATTACK);
     }
+    // A companion hit by the barrage panics: walk to her with the arrow keys
+    // to calm her, as a player would.
+    const ObjectRecord& c = gs.objects[gs.companionIndex];
+    const ObjectRecord& p = gs.objects[player];
+    const bool panicking = gs.companionIndex >= 0 && c.action == 2;
+    kit.SetKey(KEY_LEFT, panicking && c.x < p.x - 8.0f);
+    kit.SetKey(KEY_RIGHT, panicking && c.x > p.x + 8.0f);
+    kit.SetKey(KEY_UP, panicking && c.y < p.y - 8.0f);
+    kit.SetKey(KEY_DOWN, panicking && c.y > p.y + 8.0f);
     // Tap the reflect key until the shot is on its way back.
     const bool waiting = shot >= 0 && gs.objects[shot].type == ENEMY_ATTACK &&
                          gs.objects[shot].reflected == 0;
@@ -207,13 +218,14 @@ TEST_F(StoryScenario, DISABLED_BossFallsToCountersThenTheEndingReturnsToTheTitle
     if (HasFatalFailure()) return;
     ASSERT_NE(gs.sceneState, SCENE_GAME_OVER) << "frame " << f;
   }
-  kit.SetKey(KEY_Z, false);
+  kit.ReleaseAll();
   EXPECT_EQ(stuns, 3);
   ASSERT_EQ(gs.eventId, 16);
   EXPECT_LE(gs.objects[boss].hp, 0);
 
   PlayEvent(16, 5000);
-  EXPECT_EQ(StepsOf(16), Steps(16, 0, 11));
+  // Step 0 runs in the very frame of the defeat, before any frame ends in it.
+  EXPECT_EQ(StepsOf(16), Steps(16, 1, 11));
   EXPECT_EQ(gs.sceneState, SCENE_ENDING);
   EXPECT_EQ(gs.eventActive, 0);
   EXPECT_EQ(gs.objects[boss].type, -1) << "the boss left the field";
