@@ -87,6 +87,49 @@ TEST_F(MessageWindowTest, ConfirmTurnsPagesAndClosesOnlyDuringEvents) {
   EXPECT_EQ(CurrentMessageEntry(), 1) << "outside events a text waits for its owner";
 }
 
+// The bottom window's texts lie inside its picture (736 x 192, centred
+// where the window entry stands), and each option starts right of the
+// choice cursor that marks it.
+TEST_F(MessageWindowTest, BottomWindowTextStaysInsideItsPicture) {
+  std::string line;
+  for (int i = 0; i < 58; ++i) line += A;  // two full lines of 29 characters
+  LoadText(line + Q + A + A + Q + A + Q + A + Q + A + "\n");
+  gs.cameraX = 1000.0f;
+  gs.cameraY = 2000.0f;
+  OpenMessage(-1, 4, 0, 0, -1, -1, -1, 0, 0);
+  Frames(20 + 2 * 58 + 2);
+  w.cursor = 3;
+  Frame();
+  int frameEntry = -1, cursorEntry = -1;
+  for (int i = 0; i <= gs.effectHighIndex; ++i) {
+    if (gs.effects[i].type == EFFECT_WINDOW_FRAME && gs.effects[i].variant == 0) frameEntry = i;
+    if (gs.effects[i].type == EFFECT_CHOICE_CURSOR) cursorEntry = i;
+  }
+  ASSERT_GE(frameEntry, 0);
+  ASSERT_GE(cursorEntry, 0);
+  const float left = gs.effects[frameEntry].x - gs.cameraX + 512 - 368;
+  const float top = gs.effects[frameEntry].y - gs.cameraY + 384 - 96;
+  kit.draws.clear();
+  DrawMessageWindows();
+  int pieces = 0;
+  for (const DrawCall& d : kit.draws) {
+    if (d.kind != DrawCall::TEXT) continue;
+    ++pieces;
+    EXPECT_GE(d.x, left + 16) << d.x << "," << d.y;
+    EXPECT_GE(d.y, top + 16) << d.x << "," << d.y;
+    EXPECT_LE(d.x + 25, left + 736 - 16) << d.x << "," << d.y;
+    EXPECT_LE(d.y + 25, top + 192 - 16) << d.x << "," << d.y;
+  }
+  EXPECT_EQ(pieces, 58 + 5);
+  // Option 3 is drawn last; the cursor stands just left of its first piece.
+  const DrawCall& option3 = kit.draws.back();
+  const float cursorX = gs.effects[cursorEntry].x - gs.cameraX + 512;
+  const float cursorY = gs.effects[cursorEntry].y - gs.cameraY + 384;
+  EXPECT_GT(option3.x, cursorX + 9);
+  EXPECT_LT(option3.x, cursorX + 40);
+  EXPECT_NEAR(option3.y + 12, cursorY, 6);
+}
+
 struct CursorCase {
   const char* name;
   std::string options;  // which of the four options exist, '1' = present
