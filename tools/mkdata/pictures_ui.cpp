@@ -80,8 +80,12 @@ void PaintBubbleCell(cairo_t* cr, int cell, double w, double h) {
   FillInk(cr, RgbHex(0xfff6e0), 3);
 }
 
-// Bubble tails, pointing down to the speaker.
+// Bubble tails, drawn for a bubble below its speaker: the wide end joins the
+// bubble at the bottom, the tip points up (the game turns the tail by pi for
+// a bubble above its speaker).
 void PaintBubbleTailCell(cairo_t* cr, int cell, double w, double h) {
+  cairo_translate(cr, 0, h);
+  cairo_scale(cr, 1, -1);
   cairo_move_to(cr, w * 0.3, 0);
   if (cell == 0) {
     cairo_curve_to(cr, w * 0.35, h * 0.4, w * 0.45, h * 0.7, w * 0.5, h - 4);

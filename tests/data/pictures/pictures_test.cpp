@@ -296,3 +296,23 @@ TEST_F(DefaultPictures, AnimationFramesDiffer) {
 }
 
 }  // namespace
+
+// A bubble tail at rotation 0 belongs to a bubble hanging below its speaker
+// (rotation pi turns it for a bubble above): its wide end joins the bubble
+// at the bottom of the cell and its tip points up to the speaker.
+TEST_F(DefaultPictures, BubbleTailsPointUpAtRotationZero) {
+  ASSERT_TRUE(written_);
+  Surface s = LoadRgba(File("pict/エフェクト/chobo.png"));
+  ASSERT_TRUE(s);
+  constexpr int CELL = 64, BAND = 12;
+  for (int cell = 0; cell < 2; ++cell) {
+    SCOPED_TRACE(cell);
+    int top = 0, bottom = 0;
+    for (int x = cell * CELL; x < (cell + 1) * CELL; ++x)
+      for (int k = 0; k < BAND; ++k) {
+        top += AlphaAt(s.get(), x, k) >= 128;
+        bottom += AlphaAt(s.get(), x, CELL - 1 - k) >= 128;
+      }
+    EXPECT_GT(bottom, 2 * top);
+  }
+}
