@@ -10,7 +10,12 @@ TEST(GameState, StartValues) {
   EXPECT_EQ(gs.effectHighIndex, -1);
   EXPECT_EQ(gs.hitStopFrames, -1);
   EXPECT_EQ(gs.carriedCompanionHp, 10);
-  EXPECT_EQ(gs.objects[5].type, 0);  // never-used slots are all zero
+  // Never-used pool slots hold the free values that spawning relies on.
+  EXPECT_EQ(gs.objects[5].type, -1);
+  EXPECT_EQ(gs.objects[999].scale, 1.0f);
+  EXPECT_EQ(gs.objects[999].walkAnimate, 1);
+  EXPECT_EQ(gs.effects[5].type, -1);
+  EXPECT_EQ(gs.effects[999].scale, 1.0f);
   EXPECT_LE(sizeof(GameStateBlock), 16u * 1024 * 1024);
 }
 

@@ -22,16 +22,8 @@ void PlaceTile(EffectEntry& e, int slot) {
   e.y = (gs.cameraY - 384.0f) + float(80 * row - cy % 80 + 40) + 4.0f;
 }
 
-// A tile entry is drawn at full size: a slot never used before holds a
-// scale of 0 (only a freed slot holds 1), which would leave the field unseen.
-void InitTileScale(EffectEntry& e) {
-  e.scale = 1.0f;
-  e.rotation = 0.0f;
-}
-
 void UpdateFloor(EffectEntry& e) {
   if (e.age == -1) {
-    InitTileScale(e);
     e.age = 0;
     e.drawX = e.x;
     e.drawY = e.y;
@@ -77,7 +69,6 @@ void WallPicture(int c, int& p, uint8_t& flip) {
 
 void UpdateWall(EffectEntry& e) {
   if (e.age == -1) {
-    InitTileScale(e);
     e.drawMode = -1;
     e.drawX = e.x;
     e.drawY = e.y;
