@@ -41,7 +41,9 @@ TEST_F(CompanionScenario, StrandedSheAPanicsAndAHugCalmsHer) {
   // The player walks back to her; on reaching her (well after the hug
   // window opened) the hug starts.
   const float cx = Companion().x, cy = Companion().y;
-  ASSERT_TRUE(WalkUntil(cx, cy, [] { return Player().action == 6; }, 400)) << "no hug";
+  ASSERT_TRUE(WalkUntil(
+      cx, cy, [] { return Player().action == 6; }, 400))
+      << "no hug";
   EXPECT_LT(Distance(Player(), Companion()), 47.0f);
   EXPECT_EQ(Companion().action, 6);
   EXPECT_LT(Companion().hp, 10) << "she lost hearts while panicking";

@@ -93,7 +93,8 @@ class ScenarioTest : public ::testing::Test {
   }
   // Walks until the player's centre is within `near` pixels of (x, y).
   bool WalkTo(float x, float y, float near, int limit) {
-    return WalkUntil(x, y, [=] { return std::hypot(x - Player().x, y - Player().y) <= near; }, limit);
+    return WalkUntil(
+        x, y, [=] { return std::hypot(x - Player().x, y - Player().y) <= near; }, limit);
   }
 
   static ObjectRecord& Obj(int index) { return gs.objects[index]; }
