@@ -5,7 +5,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string path = WriteFuzzFile("mydat/event/event01.pkd", data, size);
-  gs.eventText = EventTextTable{};
   LoadEventText(path.c_str());
   return 0;
 }
