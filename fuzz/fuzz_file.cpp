@@ -11,7 +11,6 @@ std::string WriteFuzzFile(const char* relative, const uint8_t* data, size_t size
     char pattern[] = "/tmp/ruka-fuzz-XXXXXX";
     const char* made = mkdtemp(pattern);
     if (!made) std::abort();
-    std::filesystem::current_path(made);
     return std::filesystem::path(made);
   }();
   const std::filesystem::path path = root / relative;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
-// Writes the input at `relative` under a private folder (made once, and the
-// current folder from then on) and returns its path.
+// Writes the input at `relative` under a private folder (made once) and
+// returns its path. The current folder is left alone: libFuzzer reads its
+// corpus by relative paths.
 std::string WriteFuzzFile(const char* relative, const uint8_t* data, size_t size);
