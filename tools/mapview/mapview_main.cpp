@@ -1,5 +1,6 @@
 // Draws each map file of a run folder as a PNG overview, 4 pixels a cell,
-// with the stage placements marked: mapview RUN_DIR OUTPUT_DIR.
+// with the stage placements marked, and each stage's start as the tile
+// pictures show it: mapview RUN_DIR OUTPUT_DIR.
 // Floors are tinted by their look, walls by their class; starts are white
 // squares, exits red, signs yellow, triggers magenta, other objects orange.
 #include <cairo.h>
@@ -68,6 +69,40 @@ void DrawPlacements(cairo_t* cr, const char* path) {
   }
 }
 
+// The view of one stage as the tiles draw it, at half size: 28 x 18 cells
+// around the start, floors first, then the walls row by row, each wall
+// picture (120 x 140) centred on its cell.
+void DrawStageView(int stage, cairo_surface_t* floors, cairo_surface_t* walls, const std::string& file) {
+  constexpr int kCols = 28, kRows = 18;
+  const int c0 = int(stageStarts[stage].x) / 80 - kCols / 2, r0 = int(stageStarts[stage].y) / 80 - kRows / 2;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kCols * 40, kRows * 40);
+  cairo_t* cr = cairo_create(surface);
+  cairo_scale(cr, 0.5, 0.5);
+  auto blit = [cr](cairo_surface_t* sheet, int cell, int perRow, int w, int h, double x, double y) {
+    cairo_save(cr);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_clip(cr);
+    cairo_set_source_surface(cr, sheet, x - (cell % perRow) * w, y - (cell / perRow) * h);
+    cairo_paint(cr);
+    cairo_restore(cr);
+  };
+  for (int r = 0; r < kRows; ++r)
+    for (int c = 0; c < kCols; ++c) {
+      MapCell m = CellAt(c0 + c, r0 + r);
+      if (m.terrainClass >= 0 && m.tilePattern >= 0 && m.tilePattern < 12 && m.terrainClass < 8)
+        blit(floors, 8 * m.tilePattern + m.terrainClass, 8, 80, 80, c * 80, r * 80);
+    }
+  for (int r = 0; r < kRows; ++r)
+    for (int c = 0; c < kCols; ++c) {
+      MapCell m = CellAt(c0 + c, r0 + r);
+      if (m.terrainClass >= 0 && m.terrainClass <= 4 && m.tilePattern >= 0 && m.tilePattern < 8)
+        blit(walls, 5 * m.tilePattern + m.terrainClass, 5, 120, 140, c * 80 - 20, r * 80 - 30);
+    }
+  cairo_surface_write_to_png(surface, file.c_str());
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -85,6 +120,19 @@ int main(int argc, char** argv) {
     return 1;
   }
   InitGameStateBlock();
+  cairo_surface_t* floors = cairo_image_surface_create_from_png("mydat/pict/エフェクト/地面8.png");
+  cairo_surface_t* walls = cairo_image_surface_create_from_png("mydat/pict/エフェクト/壁6.png");
+  const bool pictures = cairo_surface_status(floors) == CAIRO_STATUS_SUCCESS &&
+                        cairo_surface_status(walls) == CAIRO_STATUS_SUCCESS;
+  for (int stage = 0; stage < STAGE_COUNT && pictures; ++stage) {
+    if (!stageStarts[stage].setsCamera) continue;
+    gs.stageNumber = stage;
+    LoadStageMap();
+    std::string name = "stage" + std::to_string(stage) + ".png";
+    DrawStageView(stage, floors, walls, (out / name).string());
+  }
+  cairo_surface_destroy(floors);
+  cairo_surface_destroy(walls);
   for (int stage : {0, 6, 13}) {
     gs.stageNumber = stage;
     LoadStageMap();
