@@ -6,13 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "backends/headless/headless_kit.h"
+#include "backends/headless/media_check.h"
 #include "characters/behaviours.h"
 #include "characters/enemies_common.h"
 #include "characters/object_types.h"
+#include "field/field_state.h"
 #include "frame/game_state.h"
 #include "objects/object_pool.h"
 
@@ -23,8 +24,18 @@ class EnemyFixture : public ::testing::Test {
   void SetUp() override {
     KitUseBackend(&kit);
     kit.Startup();
-    InitGameStateBlock();
+    Fresh();
     KitSeedRandom(7);
+  }
+  // A cleared game state on an open map.
+  static void Fresh() {
+    InitGameStateBlock();
+    OpenFloor();
+  }
+  // The whole map open floor (class 6); a test that wants walls sets its cells.
+  static void OpenFloor() {
+    for (auto& column : gs.fieldMap)
+      for (MapCell& cell : column) cell.terrainClass = 6;
   }
   void TearDown() override { KitUseBackend(nullptr); }
 
@@ -91,7 +102,7 @@ class EnemyFixture : public ::testing::Test {
   // Gives every sound slot its own loaded handle.
   void LoadSounds() {
     const std::string path = ::testing::TempDir() + "enemy_fixture_sound.wav";
-    if (FILE* f = std::fopen(path.c_str(), "wb")) std::fclose(f);
+    WriteStandInSound(path.c_str());
     for (int i = 0; i < SE_COUNT; ++i) gs.seHandles[i] = LoadSound(path.c_str(), 3);
   }
   // How often sound slot `se` was played (or stopped) since the last clear.
