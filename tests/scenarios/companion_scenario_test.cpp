@@ -16,8 +16,9 @@ class CompanionScenario : public ScenarioTest {
     Launch(3);
     ASSERT_NE(gs.companionIndex, -1);
   }
-  // The player is suddenly 700 pixels away, far beyond her footprints.
-  static void LeaveHer() { PutPlayer(Companion().x - 700.0f, Companion().y, 6); }
+  // The player is suddenly 700 pixels away along the corridor of signs,
+  // far beyond her footprints.
+  static void LeaveHer() { PutPlayer(Companion().x + 700.0f, Companion().y, 2); }
 
   bool Panicking() { return Companion().action == 2 && Companion().spawnTag == 2; }
 };
