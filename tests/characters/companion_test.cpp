@@ -201,8 +201,7 @@ TEST_F(CompanionTest, NeverHealsABrokenDownPlayer) {
   EXPECT_EQ(C().workI, 10) << "counts while she stands at a hurt player's side";
 }
 
-// Needs HealObject from the contact rules.
-TEST_F(CompanionTest, DISABLED_HealsTwoAtSixtyFramesThenEveryThirty) {
+TEST_F(CompanionTest, HealsTwoAtSixtyFramesThenEveryThirty) {
   player = PlacePlayer(530.0f, 500.0f);
   companion = PlaceCompanion(500.0f, 509.0f);
   P().hp = 10;
