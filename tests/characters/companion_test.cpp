@@ -4,7 +4,7 @@
 #include "characters/companion.h"
 #include "characters/footprints.h"
 #include "objects/effect_pool.h"
-#include "objects/fx_sound.h"
+#include "frame/sounds.h"
 
 namespace {
 
@@ -111,7 +111,7 @@ TEST_F(CompanionTest, KnockedAwayKeepsLastHeartThenLosesItSeventyFramesIntoPanic
   kit.sounds.clear();
   Frames(1);
   EXPECT_EQ(C().hp, 0);
-  EXPECT_EQ(Plays(fx::HIMEI), 1);
+  EXPECT_EQ(Plays(SE_HIMEI), 1);
 }
 
 TEST_F(CompanionTest, KnockAwayCostsAHeartWhenSheHasMore) {
