@@ -53,6 +53,10 @@ void InitCompanion(int object) {
   c.cullMargin = 48;
   c.spawnTag = 0;
   c.carried = 0;
+  // A slot never used since start-up holds zeros, and she follows the trail
+  // only without a pose: 0 is no pose, so it means none (-1). A pose an
+  // event gave her before this first update stays.
+  if (c.emote == 0) c.emote = -1;
   SpawnEffect(KIND_COMPANION_MARKER, 0, 0.0f, 0.0f, 0, -1, -1.0f, -1.0f, -1.0f, -1.0f, -1);
   SpawnEffect(KIND_HEALTH_COUNTER, 0, 0.0f, 0.0f, 0, -1, -1.0f, -1.0f, -1.0f, -1.0f, -1);
   SpawnEffect(KIND_SHADOW, 0, c.x, c.y, 0, COMPANION, -1.0f, -1.0f, -1.0f, -1.0f, object);
