@@ -13,7 +13,7 @@
 #include "characters/behaviours.h"
 #include "characters/enemies_common.h"
 #include "characters/object_types.h"
-#include "field/field_state.h"
+#include "field/open_floor.h"
 #include "frame/game_state.h"
 #include "objects/object_pool.h"
 
@@ -31,11 +31,6 @@ class EnemyFixture : public ::testing::Test {
   static void Fresh() {
     InitGameStateBlock();
     OpenFloor();
-  }
-  // The whole map open floor (class 6); a test that wants walls sets its cells.
-  static void OpenFloor() {
-    for (auto& column : gs.fieldMap)
-      for (MapCell& cell : column) cell.terrainClass = 6;
   }
   void TearDown() override { KitUseBackend(nullptr); }
 

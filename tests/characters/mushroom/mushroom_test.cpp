@@ -69,7 +69,7 @@ TEST_F(Mushroom, BreaksUpOverSixtyFramesWithoutRestartingAPlayingSound) {
   gs.objects[b].hp = 0;
   kit.sounds.clear();
   Frame();
-  EXPECT_EQ(Played(enemy_sound::MASH_BREAK), 1);
+  EXPECT_EQ(Played(SE_MASH_BREAK), 1);
   EXPECT_EQ(gs.objects[a].frame, 4);
   Frames(58);
   EXPECT_EQ(gs.objects[a].type, MUSHROOM);
