@@ -239,6 +239,36 @@ TEST_F(StoryScenario, BossFallsToCountersThenTheEndingReturnsToTheTitle) {
   EXPECT_EQ(gs.sceneState, SCENE_TITLE);
 }
 
+// Left alone under the boss's fastest barrage the companion panics and
+// falls: the game-over screen darkens, its continue row restarts the stage
+// with a fresh boss and a full companion, and play goes on without the
+// introduction.
+TEST_F(StoryScenario, GameOverUnderTheBarrageContinuesTheStage) {
+  LaunchRun(7, -1);
+  PlayEvent(15, 3000);
+  ASSERT_GE(gs.bossIndex, 0);
+  gs.objects[gs.bossIndex].hp = 30;
+  for (int f = 0; f < 6000 && gs.sceneState == SCENE_PLAY; ++f) Frame();
+  ASSERT_EQ(gs.sceneState, SCENE_GAME_OVER);
+  for (int f = 0; f < 60 && gs.fadeLevel < 200; ++f) Frame();
+  EXPECT_GE(gs.fadeLevel, 200);
+  EXPECT_LT(gs.fadeLevel, 205) << "darkens in steps of 5 and stops";
+  Frame();
+  kit.SetKey(KEY_Z, true);
+  Frame();
+  kit.SetKey(KEY_Z, false);
+  for (int f = 0; f < 200 && gs.sceneState != SCENE_PLAY; ++f) Frame();
+  ASSERT_EQ(gs.sceneState, SCENE_PLAY);
+  for (int f = 0; f < 60; ++f) Frame();
+  EXPECT_EQ(gs.stageNumber, 7);
+  EXPECT_EQ(gs.eventActive, 0);
+  ASSERT_GE(gs.bossIndex, 0);
+  EXPECT_EQ(gs.objects[gs.bossIndex].hp, 500);
+  ASSERT_GE(gs.companionIndex, 0);
+  EXPECT_EQ(gs.objects[gs.companionIndex].hp, 10);
+  EXPECT_EQ(gs.inputEnabled, 1);
+}
+
 // The last stage only waits, then shows the ending.
 TEST_F(StoryScenario, LastStageWaitsThenShowsTheEnding) {
   LaunchRun(13, -1);
