@@ -1,11 +1,39 @@
 #include "story/messages.h"
 
-// Stub until the message windows land.
-void LoadMessageSystem() {}
-void DrawMessageWindows() {}
-void MoveMessageWindows() {}
-void LinkMessageWindowEffect(int, int) {}
-void UpdateWindowEffect(int) {}
-int OpenMessage(int, int, int, int, int, int, int, float, float) { return 0; }
-void CloseMessage(int) {}
-int CurrentMessageEntry() { return -1; }
+#include "frame/game_state.h"
+
+namespace {
+
+int LastWindow() {
+  return gs.messageWindowLast < MESSAGE_WINDOWS ? gs.messageWindowLast : MESSAGE_WINDOWS - 1;
+}
+
+}  // namespace
+
+void LoadMessageSystem() { gs.messageWindows[0].FirstDoMassageIn(); }
+
+void DrawMessageWindows() {
+  for (int i = 0; i <= LastWindow(); ++i) gs.messageWindows[i].MessageDraw();
+}
+
+void MoveMessageWindows() {
+  for (int i = 0; i <= LastWindow(); ++i) gs.messageWindows[i].MessageMove();
+}
+
+void LinkMessageWindowEffect(int window, int entry) {
+  if (window < 0 || window >= MESSAGE_WINDOWS) return;
+  gs.messageWindows[window].linkedEffect = entry;
+}
+
+int OpenMessage(int bubbleStyle, int placement, int entry, int voice, int textSize, int colour,
+                int speaker, float x, float y) {
+  return gs.messageWindows[0].MessageInHere(bubbleStyle, placement, entry, voice, textSize, colour,
+                                            speaker, x, y);
+}
+
+void CloseMessage(int window) {
+  if (window < 0 || window >= MESSAGE_WINDOWS) return;
+  gs.messageWindows[window].FirstDoMess();
+}
+
+int CurrentMessageEntry() { return gs.messageWindows[0].currentEntry; }

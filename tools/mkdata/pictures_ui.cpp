@@ -146,7 +146,7 @@ void PaintTitleCell(cairo_t* cr, int, double w, double h) {
   chick.eyes = ChickEyes::Happy;
   chick.wings = 0.6;
   DrawChick(cr, w * 0.5 + 110, h * 0.78, 1.3, chick);
-  // The title.
+  // The title, left of the menu rows the title scene draws at the top right.
   const char* title = "ルカの灯";
   for (int pass = 0; pass < 2; ++pass) {
     cairo_save(cr);
@@ -160,11 +160,11 @@ void PaintTitleCell(cairo_t* cr, int, double w, double h) {
       cairo_set_source(cr, gold);
       cairo_pattern_destroy(gold);
     }
-    CentredText(cr, title, "IPAPMincho", 110, w / 2, h * 0.18, true);
+    CentredText(cr, title, "IPAPMincho", 110, w * 0.36, h * 0.18, true);
     cairo_restore(cr);
   }
   SetColour(cr, RgbHex(0xf6e8ff));
-  CentredText(cr, "～ミヤビ特別仕様～", "IPAPMincho", 30, w / 2, h * 0.31);
+  CentredText(cr, "～ミヤビ特別仕様～", "IPAPMincho", 30, w * 0.36, h * 0.31);
 }
 
 void PaintPrologueCell(cairo_t* cr, int, double w, double h) {

@@ -1,0 +1,243 @@
+// The short events: the companion's remark, the waking scene, the boss's
+// introduction and defeat, the two narrations and the last wait.
+#include "characters/object_types.h"
+#include "frame/game_state.h"
+#include "frame/kit.h"
+#include "frame/sound_ids.h"
+#include "objects/effect_pool.h"
+#include "objects/object_pool.h"
+#include "story/event_scripts.h"
+#include "story/event_steps.h"
+
+namespace {
+
+constexpr int VOICE_HIYO = SE_TEXT_HIYO;
+constexpr int SMALL = 19, BIG = 26, HUGE = 38;
+constexpr int EFFECT_BOSS_AURA = 20;
+
+bool CompanionArrived() { return !Walking(CompanionActor()); }
+
+void RemoveBossAuras() {
+  for (int i = 0; i <= gs.effectHighIndex && i < EFFECT_CAPACITY; ++i) {
+    const int owner = gs.effects[i].ownerIndex;
+    if (gs.effects[i].type == EFFECT_BOSS_AURA && IsObjectSlot(owner) &&
+        gs.objects[owner].type == BOSS)
+      FreeEffect(i);
+  }
+}
+
+}  // namespace
+
+void RunCompanionRemark() {
+  if (!StepReady()) return;
+  switch (gs.eventStep) {
+    case 0: Wait(60); break;
+    case 1:
+      Say(CompanionActor(), 0, 3, 6, VOICE_HIYO, SMALL);
+      ShakeBubble(5, 1, 3, 0.2f);
+      break;
+    case 2: Say(CompanionActor(), 0, 3, 8, VOICE_HIYO, SMALL); break;
+    case 3: Narrate(12); break;
+    case 4: EndEvent(); return;
+    default: return;
+  }
+  Next();
+}
+
+void RunWakingScene() {
+  if (gs.eventStep > 1 || !StepReady()) return;  // step 2 waits for the skip
+  if (gs.eventStep == 0) {
+    CreateDim(255, 255);
+    Emote(PlayerActor(), 23);
+    Wait(80);
+  } else {
+    Lighten();
+  }
+  Next();
+}
+
+void RunBossIntroduction() {
+  switch (gs.eventStep) {
+    case 0: Wait(20); break;
+    case 1:
+      if (!StepReady()) return;
+      Mark(PlayerActor(), 1);
+      Wait(60);
+      break;
+    case 2:
+      if (!StepReady() || !ActorExists(gs.bossIndex)) return;
+      PanTo(ActorX(gs.bossIndex), ActorY(gs.bossIndex), 4.5f);
+      break;
+    case 3:
+      if (!StepReady()) return;
+      Wait(60);
+      break;
+    case 4:
+      if (!StepReady()) return;
+      PanTo(ActorX(PlayerActor()), ActorY(PlayerActor()), 5.5f);
+      break;
+    case 5:
+      if (NoMessage() && WaitElapsed() && CameraArrived()) EndEvent();
+      return;
+    default: return;
+  }
+  Next();
+}
+
+void RunBossEnding() {
+  const int boss = gs.bossIndex, c = CompanionActor(), p = PlayerActor();
+  if (gs.eventStep == 0) {
+    if (ActorExists(c)) gs.objects[c].speed = 0.0f;
+    Wait(40);
+    Next();
+    return;
+  }
+  if (!StepReady() || (gs.eventStep >= 6 && gs.eventStep <= 10 && !CompanionArrived())) return;
+  switch (gs.eventStep) {
+    case 1: PanTo(ActorX(boss), ActorY(boss) + 100.0f, 3.0f); break;
+    case 2: Wait(100); break;
+    case 3:
+      Walk(boss, ActorX(boss), 150.0f, 12.0f);
+      RemoveBossAuras();
+      Wait(60);
+      break;
+    case 4:
+      Sound(SE_SKY_FALL);
+      ShakeScreen(40);
+      if (ActorExists(boss)) ResetObject(boss);
+      Mark(c, 2);
+      Mark(p, 2);
+      Face(c, 4);
+      Face(p, 4);
+      gs.bgmEnabled = 0;
+      Wait(80);
+      break;
+    case 5:
+      Walk(c, 9880, 850, 3);
+      Walk(p, 9800, 840, 4);
+      PanTo(9800, 840, 4.5f);
+      Wait(80);
+      break;
+    case 6:
+      Face(c, 4);
+      Face(p, 4);
+      CreateDim(0, 255);
+      Wait(60);
+      break;
+    case 7:
+      Face(c, 7);
+      Emote(c, 9);
+      gs.frozenFlag = 1;
+      Face(p, 1);
+      if (!IsSoundPlaying(gs.bgmHandles[1])) PlaySound(gs.bgmHandles[1], PLAY_BACK, 1);
+      break;
+    case 8:
+      Say(c, 0, 1, 0, VOICE_HIYO, HUGE);
+      ShakeBubble(5, 1, 1, 0.2f);
+      Wait(40);
+      break;
+    case 9:
+      Say(c, 0, 1, 1, VOICE_HIYO, SMALL);
+      Emote(c, 11);
+      Emote(p, 19);
+      Wait(40);
+      break;
+    case 10:
+      Darken(255);
+      Wait(120);
+      break;
+    case 11:
+      Follow(p);
+      ShowEnding();
+      return;
+    default: return;
+  }
+  Next();
+}
+
+void RunDimmedNarration() {
+  const int step = gs.eventStep;
+  const bool noMessage = NoMessage(), waited = WaitElapsed();
+  switch (step) {
+    case 0:
+      if (!StepReady()) return;
+      CreateDim(200, 200);
+      Wait(60);
+      break;
+    case 1:
+    case 5:
+      if (!noMessage || !DimExists()) return;
+      Darken(200);
+      Wait(20);
+      break;
+    case 2:
+    case 6:
+      if (!noMessage || !waited || !DimNot(0)) return;
+      Narrate(step == 2 ? 2 : 5, true);
+      Wait(60);
+      break;
+    case 3:
+    case 7:
+      if (!noMessage || !DimExists() || !waited) return;
+      Lighten();
+      break;
+    case 4:
+      if (!noMessage || !DimNot(1)) return;
+      Narrate(3);
+      Wait(20);
+      break;
+    case 8:
+      if (StepReady() && DimNot(1)) EndEvent();
+      return;
+    default: return;
+  }
+  Next();
+}
+
+void RunChoiceNarration() {
+  const bool noMessage = NoMessage(), waited = WaitElapsed();
+  switch (gs.eventStep) {
+    case 0:
+      if (!StepReady()) return;
+      CreateDim(0, 200);
+      Wait(60);
+      break;
+    case 1:
+      if (!StepReady()) return;
+      Narrate(14);  // the choice: its options move the step on by 1, 2 or 3
+      break;
+    case 2:
+      if (!noMessage || !DimExists()) return;
+      Darken(200);
+      Wait(20);
+      break;
+    case 3:
+      if (!noMessage || !waited || !DimNot(0)) return;
+      Narrate(16, true);
+      Wait(60);
+      break;
+    case 4:
+      if (!noMessage || !DimExists() || !waited) return;
+      Lighten();
+      break;
+    case 5:
+      if (!StepReady() || !DimNot(1)) return;
+      Say(CompanionActor(), 0, 3, 17, VOICE_HIYO, SMALL);
+      break;
+    case 6:
+      if (StepReady()) EndEvent();
+      return;
+    default: return;
+  }
+  Next();
+}
+
+void RunFinalWait() {
+  if (gs.eventStep == 0) {
+    Wait(80);
+    gs.bgmEnabled = 0;
+    Next();
+  } else if (gs.eventStep == 1 && NoMessage() && WaitElapsed() && CameraArrived()) {
+    ShowEnding();
+  }
+}

@@ -1,0 +1,130 @@
+// Drawing a message window's text: the bottom window with its options, or
+// the text inside a speech bubble, and the bubble's voice blip.
+#include <cstring>
+
+#include "frame/game_state.h"
+#include "frame/kit.h"
+#include "story/event_text.h"
+#include "story/message_trace.h"
+#include "story/message_window.h"
+
+namespace {
+
+constexpr int DRAW_FRAMES_WRAP = 4000;
+constexpr int DRAW_FRAMES_RESTART = 20;
+constexpr int OPENING_WAIT = 12;
+constexpr int BLIP_EVERY = 4;
+
+// Bottom window layout.
+constexpr int WINDOW_LEFT = 52, WINDOW_TOP = 400, WINDOW_PITCH = 12, WINDOW_LINE = 28;
+constexpr int WINDOW_LINE_BYTES = 58;
+constexpr int OPTION_LEFT = 150, OPTION_TOP = 455, OPTION_COLUMN = 300, OPTION_ROW = 28;
+constexpr int OPTION_PITCH = 22;
+
+struct BubbleLayout {
+  int size, lineBytes, pitch, lineHeight, left, font;
+};
+constexpr BubbleLayout BUBBLE_LAYOUTS[] = {
+    {TEXT_SIZE_HUKIDASI_SMALL, 28, 9, 24, 115 + 12, FONT_BUBBLE_SMALL},
+    {TEXT_SIZE_HUKIDASI_BIG, 22, 12, 32, 115 + 18, FONT_BUBBLE_BIG},
+    {TEXT_SIZE_HUKIDASI_HUGE, 16, 17, 38, 115 + 23, FONT_BUBBLE_HUGE},
+};
+constexpr int BUBBLE_TOP = 48 - 10;
+
+// Characters after which the voice blip falls silent: "　", "。", "、", "・".
+constexpr const char* QUIET_PIECES[] = {"\x81\x40", "\x81\x42", "\x81\x41", "\x81\x45"};
+
+const BubbleLayout* LayoutOf(int size) {
+  for (const BubbleLayout& l : BUBBLE_LAYOUTS)
+    if (l.size == size) return &l;
+  return nullptr;
+}
+
+// The two-byte piece of `span` at byte `i` (one byte at an odd end).
+struct PieceText {
+  char bytes[3];
+};
+PieceText PieceAt(const TextSpan& span, int i) {
+  PieceText p{};
+  const char* text = SpanBytes(span);
+  p.bytes[0] = text[i];
+  if (i + 1 < span.length) p.bytes[1] = text[i + 1];
+  return p;
+}
+
+int Font(int slot) { return gs.messageWindows[0].fonts[slot]; }
+
+bool IsQuiet(const PieceText& p) {
+  for (const char* q : QUIET_PIECES)
+    if (std::strcmp(p.bytes, q) == 0) return true;
+  return false;
+}
+
+const EffectEntry* BubbleOf(int linked) {
+  if (linked < 0 || linked >= EFFECT_CAPACITY) return nullptr;
+  const EffectEntry& e = gs.effects[linked];
+  return e.type == EFFECT_BUBBLE ? &e : nullptr;
+}
+
+}  // namespace
+
+void CMessage::DrawBottomWindow(const MessageEntry& e) {
+  const uint32_t colour = uint32_t(textColour);
+  for (int i = 0; i < revealed && i < e.text.length; i += 2)
+    DrawStringWithFont(WINDOW_LEFT + WINDOW_PITCH * (i % WINDOW_LINE_BYTES),
+                       WINDOW_TOP + WINDOW_LINE * (i / WINDOW_LINE_BYTES), PieceAt(e.text, i).bytes,
+                       colour, Font(FONT_WINDOW));
+  if (revealed < e.text.length) return;
+  for (int k = 0; k < MESSAGE_OPTIONS; ++k) {
+    const TextSpan& option = e.options[k];
+    const int x = OPTION_LEFT + OPTION_COLUMN * (k % 2), y = OPTION_TOP + OPTION_ROW * (k / 2);
+    for (int j = 0; j < option.length; j += 2)
+      DrawStringWithFont(x + OPTION_PITCH * (j / 2), y, PieceAt(option, j).bytes, colour,
+                         Font(FONT_WINDOW));
+  }
+}
+
+void CMessage::MessageDraw() {
+  if (currentEntry == -1) {
+    gs.messageDrawFrames = 0;
+    return;
+  }
+  MessageTrace("<CMessage> MessageDraw()\n");
+  if (++gs.messageDrawFrames > DRAW_FRAMES_WRAP) gs.messageDrawFrames = DRAW_FRAMES_RESTART;
+  if (gs.messageDrawFrames < OPENING_WAIT) return;
+  const MessageEntry* e = EventEntry(currentEntry);
+  if (!e) return;
+  const EffectEntry* bubble = BubbleOf(linkedEffect);
+  if (!bubble) {
+    DrawBottomWindow(*e);
+    MessageTrace("<CMessage> MessageDraw() end\n");
+    return;
+  }
+  const BubbleLayout* layout = LayoutOf(textSize);
+  const bool big = textSize == TEXT_SIZE_HUKIDASI_BIG;
+  if (big) MessageTrace("<CMessage> MessageDraw() TEXT_SIZE_HUKIDASI_BIG\n");
+  PieceText last{};
+  bool drewAny = false;
+  for (int i = 0; layout && i < revealed && i < e->text.length; i += 2) {
+    int x = int(float(layout->pitch * (i % layout->lineBytes)) + bubble->x - float(layout->left));
+    int y = int(float(layout->lineHeight * (i / layout->lineBytes)) + bubble->y - float(BUBBLE_TOP));
+    if (gs.shakeMode != -1) {
+      x = int(float(x) + gs.shakeAmpX);
+      y = int(float(y) + gs.shakeAmpY);
+    }
+    if (bubble->action == 4) {
+      x = int(float(x) - bubble->vx);
+      y = int(float(y) - bubble->vy);
+    }
+    last = PieceAt(e->text, i);
+    drewAny = true;
+    DrawStringWithFont(int(float(x) - gs.cameraX + 512.0f), int(float(y) - gs.cameraY + 384.0f),
+                       last.bytes, uint32_t(textColour), Font(layout->font));
+  }
+  if (big) MessageTrace("<CMessage> MessageDraw() TEXT_SIZE_HUKIDASI_BIG end\n");
+  const bool quiet = drewAny && IsQuiet(last);
+  if (revealed < e->text.length && voice > 0 && voice < SE_COUNT && gs.paused == 0 &&
+      gs.messageDrawFrames % BLIP_EVERY == 0 && !quiet)
+    PlaySound(gs.seHandles[voice], PLAY_BACK, 1);
+  MessageTrace("<CMessage> MessageDraw() end\n");
+}

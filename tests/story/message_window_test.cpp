@@ -1,0 +1,243 @@
+#include "story/message_window.h"
+
+#include "objects/effect_pool.h"
+#include "objects/object_pool.h"
+#include "story/messages.h"
+#include "story_fixture.h"
+
+namespace {
+
+class MessageWindowTest : public StoryTest {
+ protected:
+  CMessage& w = gs.messageWindows[0];
+
+  // A play frame's share of the windows: draw, then update.
+  void Frame() {
+    DrawMessageWindows();
+    MoveMessageWindows();
+    UpdateEffects();
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) Frame();
+  }
+  int DrawnPieces() const {
+    int n = 0;
+    for (const DrawCall& d : kit.draws) n += d.kind == DrawCall::TEXT;
+    return n;
+  }
+};
+
+TEST_F(MessageWindowTest, RevealWaitsTwentyFramesThenTwoBytesEverySecondFrame) {
+  std::string ten;
+  for (int i = 0; i < 10; ++i) ten += A;
+  LoadText(ten + "\n");
+  OpenMessage(-1, 4, 0, 0, -1, -1, -1, 0, 0);
+  Frames(20);
+  EXPECT_EQ(w.revealed, 0);
+  Frame();  // the 21st update
+  EXPECT_EQ(w.revealed, 1);
+  kit.draws.clear();
+  DrawMessageWindows();
+  EXPECT_EQ(DrawnPieces(), 1);
+  MoveMessageWindows();
+  Frames(17);
+  EXPECT_EQ(w.revealed, 19);  // the tenth character starts 18 updates after the first
+  Frame();
+  EXPECT_EQ(w.revealed, 20);
+  Frames(5);
+  EXPECT_EQ(w.revealed, 20);
+  EXPECT_EQ(CurrentMessageEntry(), 0);  // a plain page waits for the script
+}
+
+struct CursorCase {
+  const char* name;
+  std::string options;  // which of the four options exist, '1' = present
+  int start;
+  std::initializer_list<int> press;
+  int expected;
+};
+
+TEST_F(MessageWindowTest, CursorMovesOnTheTwoByTwoGrid) {
+  const CursorCase cases[] = {
+      {"first press selects option 0", "1111", -1, {ACTION_DOWN}, 0},
+      {"down from 0", "1111", 0, {ACTION_DOWN}, 2},
+      {"down from 1 needs option 3", "1110", 1, {ACTION_DOWN}, 1},
+      {"down from 1 to 3", "1111", 1, {ACTION_DOWN}, 3},
+      {"right on 1 stays", "1111", 1, {ACTION_RIGHT}, 1},
+      {"right from 2", "1111", 2, {ACTION_RIGHT}, 3},
+      {"left from 3", "1111", 3, {ACTION_LEFT}, 2},
+      {"up from 3", "1111", 3, {ACTION_UP}, 1},
+      {"up needs the option above", "0111", 2, {ACTION_UP}, 2},
+  };
+  for (const CursorCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    InitGameStateBlock();
+    LoadText("q" + Q + "a" + Q + "b" + Q + "c" + Q + "d\n");
+    for (int k = 0; k < 4; ++k)
+      if (c.options[k] == '0') gs.eventText.entries[0].options[k] = TextSpan{};
+    OpenMessage(-1, 4, 0, 0, -1, -1, -1, 0, 0);
+    Frames(30);
+    w.cursor = c.start;
+    Hold(c.press);
+    MoveMessageWindows();
+    EXPECT_EQ(w.cursor, c.expected);
+  }
+}
+
+TEST_F(MessageWindowTest, HeldDownRepeatsBeforeAFreshLeft) {
+  LoadText("q" + Q + "a" + Q + "b" + Q + "c" + Q + "d\n");
+  OpenMessage(-1, 4, 0, 0, -1, -1, -1, 0, 0);
+  Frames(30);
+  w.cursor = 1;
+  gs.actionHeld[ACTION_DOWN] = 40;
+  gs.actionHeld[ACTION_LEFT] = 1;
+  MoveMessageWindows();
+  EXPECT_EQ(w.cursor, 3);
+}
+
+TEST_F(MessageWindowTest, EmptyFirstOptionStartsTheCursorOnOptionTwo) {
+  LoadText("question" + Q + Q + "b" + Q + "c\n");
+  // Options are split with empty pieces dropped, so build the entry directly:
+  // option 0 empty, options 1 and 2 present.
+  MessageEntry& e = gs.eventText.entries[0];
+  e.options[2] = e.options[1];
+  e.options[1] = e.options[0];
+  e.options[0] = TextSpan{};
+  OpenMessage(-1, 4, 0, 0, -1, -1, -1, 0, 0);
+  w.cursor = 0;
+  Frames(21);
+  EXPECT_EQ(w.cursor, 2);
+}
+
+TEST_F(MessageWindowTest, ConfirmingEntryFourteenSteersTheEventStep) {
+  std::string file;
+  for (int i = 0; i < 14; ++i) file += "n\n";
+  LoadText(file + "q" + Q + "a" + Q + "b" + Q + "c" + Q + "d\n");
+  const int added[] = {1, 2, 3, 0};
+  for (int option = 0; option < 4; ++option) {
+    SCOPED_TRACE(option);
+    gs.eventStep = 10;
+    OpenMessage(-1, 4, 14, 0, -1, -1, -1, 0, 0);
+    Frames(30);
+    Hold({ACTION_ATTRACT});  // ignored while nothing is selected
+    MoveMessageWindows();
+    EXPECT_EQ(CurrentMessageEntry(), 14);
+    Hold({});
+    w.cursor = option;
+    Hold({ACTION_ATTRACT});
+    MoveMessageWindows();
+    Hold({});
+    EXPECT_EQ(CurrentMessageEntry(), -1);
+    EXPECT_EQ(gs.eventStep, 10 + added[option]);
+    EXPECT_EQ(gs.messageMoveFrames, 0);
+  }
+}
+
+TEST_F(MessageWindowTest, ConfirmFollowsNextAndAChoiceReachedThatWayShowsNoSelection) {
+  LoadText("q" + Q + "a" + Q + "b\nr" + Q + "c\n");
+  gs.eventText.entries[0].next[1] = 2;  // option 1 leads to the second choice
+  OpenMessage(-1, 4, 0, 0, -1, -1, -1, 0, 0);
+  Frames(30);
+  w.cursor = 1;
+  Hold({ACTION_ATTRACT});
+  MoveMessageWindows();
+  EXPECT_EQ(w.currentEntry, 2);
+  EXPECT_EQ(w.cursor, -1);
+  EXPECT_EQ(w.revealed, 0);
+  EXPECT_EQ(w.lastEntry, 0);
+  EXPECT_EQ(w.lastOption, 1);
+}
+
+struct BubbleCase {
+  const char* name;
+  int style, placement;
+  bool speaker;
+  float x, y;  // expected bubble position
+};
+
+TEST_F(MessageWindowTest, BubblesHangBySpeakerOrByTheirPoint) {
+  const BubbleCase cases[] = {
+      {"above left of speaker", 0, 3, true, 1000 - 38, 2000 - 120},
+      {"above right of speaker", 0, 5, true, 1000 + 38, 2000 - 120},
+      {"below left of speaker", 0, 1, true, 1000 - 38, 2000 + 120},
+      {"below right of speaker", 2, 7, true, 1000 + 38, 2000 + 120},
+      {"no speaker, above", 0, 3, false, 500, 600 - 65},
+      {"no speaker, below", 0, 7, false, 500, 600 + 65},
+      {"style 1 keeps its point", 1, 3, false, 500, 600},
+  };
+  for (const BubbleCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    InitGameStateBlock();
+    LoadText("hello\n");
+    int speaker = -1;
+    if (c.speaker) {
+      SpawnObject(16, 0, 1000, 2000, 0, -1, -1, -1, -1, -1, -1, -1, 0);
+      speaker = 0;
+    }
+    OpenMessage(c.style, c.placement, 0, 0, 19, 0, speaker, 500, 600);
+    const int bubble = w.linkedEffect;
+    ASSERT_GE(bubble, 0);
+    Frames(3);
+    EXPECT_EQ(gs.effects[bubble].type, EFFECT_BUBBLE);
+    EXPECT_FLOAT_EQ(gs.effects[bubble].x, c.x);
+    EXPECT_FLOAT_EQ(gs.effects[bubble].y, c.y);
+  }
+}
+
+TEST_F(MessageWindowTest, BubbleTrailsAWalkingSpeakerWithinNinetyPixels) {
+  LoadText("hello\n");
+  SpawnObject(16, 0, 1000, 2000, 0, -1, -1, -1, -1, -1, -1, -1, 0);
+  OpenMessage(0, 5, 0, 0, 19, 0, 0, 0, 0);
+  const int bubble = w.linkedEffect;
+  Frames(2);
+  gs.objects[0].x += 300;
+  Frames(1);
+  EXPECT_FLOAT_EQ(gs.effects[bubble].x, 1300 - 90);
+  CloseMessage(0);
+  Frames(1);
+  for (int i = 0; i <= gs.effectHighIndex; ++i) EXPECT_LT(gs.effects[i].type, 0);
+}
+
+TEST_F(MessageWindowTest, VoiceBlipsEveryFourthFrameButNotAfterAComma) {
+  LoadText(A + A + A + "\x81\x41" + A + A + A + A + "\n");
+  const std::string wav = ::testing::TempDir() + "story_voice.wav";
+  std::FILE* out = std::fopen(wav.c_str(), "wb");
+  std::fwrite("RIFF\x04\x00\x00\x00WAVE", 1, 12, out);
+  std::fclose(out);
+  gs.seHandles[33] = LoadSound(wav.c_str(), 3);
+  std::remove(wav.c_str());
+  const int voice = gs.seHandles[33];
+  OpenMessage(0, 1, 0, 33, 19, 0, -1, 500, 600);
+  int blips = 0, quietBlips = 0;
+  for (int f = 0; f < 40; ++f) {
+    kit.sounds.clear();
+    Frame();
+    const bool afterComma = w.revealed >= 7 && w.revealed <= 8;
+    for (const SoundCall& s : kit.sounds)
+      if (s.kind == SoundCall::PLAY && s.handle == voice) {
+        ++blips;
+        quietBlips += afterComma;
+        EXPECT_EQ(gs.messageDrawFrames % 4, 0);
+      }
+  }
+  EXPECT_GT(blips, 0);
+  EXPECT_EQ(quietBlips, 0);
+}
+
+TEST_F(MessageWindowTest, ClosingSignalsOnlyAWindowPicture) {
+  LoadText("hello\n");
+  OpenMessage(-1, 4, 0, 0, -1, -1, -1, 0, 0);
+  const int frame = w.linkedEffect;
+  Frames(1);
+  CloseMessage(0);
+  Frames(1);
+  EXPECT_LT(gs.effects[frame].type, 0);
+  // A stale link into a slot now held by another kind leaves that entry alone.
+  SpawnEffect(16, 0, 0, 0, 0, -1, -1, -1, -1, -1, -1);
+  w.linkedEffect = frame;
+  gs.effects[frame].age = 3;
+  w.FirstDoMess();
+  EXPECT_EQ(gs.effects[frame].age, 3);
+}
+
+}  // namespace
