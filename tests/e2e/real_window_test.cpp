@@ -57,7 +57,7 @@ TEST(RealWindow, TitleNewGameAndPause) {
 
   // Keys go to the game's window.
   ASSERT_EQ(x.Shell("timeout 20 xdotool search --sync --onlyvisible --pid " + std::to_string(x.ProgramPid()) +
-                    " windowfocus --sync >/dev/null 2>&1"),
+                    " windowfocus >/dev/null 2>&1"),
             0)
       << "no window of the game to focus";
 
