@@ -75,7 +75,7 @@ void FillPools() {
                 0, 0, -1);
 }
 
-void BM_StressFrame(benchmark::State& state) {
+void BM_FullPoolsWholeFrame(benchmark::State& state) {
   HeadlessKit kit;
   kit.recordCalls = false;
   if (!StartGameForBench(state, kit)) return;
@@ -90,7 +90,7 @@ void BM_StressFrame(benchmark::State& state) {
   state.counters["objects"] = objects;
   state.counters["effects"] = effects;
 }
-BENCHMARK(BM_StressFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullPoolsWholeFrame)->Unit(benchmark::kMillisecond);
 
 void BM_ReplayStage5Fight(benchmark::State& state) {
   Recording rec;

@@ -9,7 +9,7 @@
 #include "frame/kit.h"
 #include "frame/main_loop.h"
 
-bool StartGameForBench(benchmark::State& state, KitBackend& backend) {
+bool StartGameForBench(benchmark::State& state, KitBackend& backend, int tries) {
   if (chdir(RUKA_RUN_DIR) != 0 || access("mydat/map", F_OK) != 0) {
     state.SkipWithError("no generated data in " RUKA_RUN_DIR " (make data)");
     return false;
@@ -17,7 +17,14 @@ bool StartGameForBench(benchmark::State& state, KitBackend& backend) {
   InitGameStateBlock();
   KitUseBackend(&backend);
   KitSeedRandom(20061213);
-  if (GameStartUp() != 0) {
+  // A window kit started right after another one shut down is sometimes
+  // refused by the display: try again.
+  int result = GameStartUp();
+  for (int i = 1; i < tries && result != 0; ++i) {
+    GameShutDown();
+    result = GameStartUp();
+  }
+  if (result != 0) {
     state.SkipWithError("the kit did not start");
     return false;
   }

@@ -8,9 +8,12 @@
 #include <chrono>
 #include <functional>
 
+#include "frame/kit.h"
+
 // Starts the game on the data in the build's run folder with `backend`.
-// false (and the benchmark marked as skipped) when there is no data.
-bool StartGameForBench(benchmark::State& state, KitBackend& backend);
+// false (and the benchmark marked as skipped) when there is no data or the
+// kit does not start after `tries` attempts.
+bool StartGameForBench(benchmark::State& state, KitBackend& backend, int tries = 1);
 
 // Runs one GameFrame per iteration, calling `setUp` (untimed) first and
 // again every `renewEvery` frames so the scene stays what is measured.

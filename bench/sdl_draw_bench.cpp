@@ -89,7 +89,7 @@ void BM_SdlStartUpToFirstTitleFrame(benchmark::State& state) {
   if (!HaveDisplay(state)) return;
   for (auto _ : state) {
     BenchSdlKit kit;
-    if (!StartGameForBench(state, kit)) return;
+    if (!StartGameForBench(state, kit, 3)) return;
     GameFrame();
     state.PauseTiming();
     GameShutDown();
@@ -103,7 +103,7 @@ BENCHMARK(BM_SdlStartUpToFirstTitleFrame)->Unit(benchmark::kMillisecond)->Iterat
 void SdlFrames(benchmark::State& state, void (*launch)()) {
   if (!HaveDisplay(state)) return;
   BenchSdlKit kit;
-  if (!StartGameForBench(state, kit)) return;
+  if (!StartGameForBench(state, kit, 3)) return;
   TimeFrames(state, launch, 240);
   state.counters["peak_rss_MiB"] = PeakRssMiB();
   GameShutDown();
@@ -123,7 +123,7 @@ struct BusyFrame {
 };
 
 bool RecordBusyFrame(benchmark::State& state, BusyFrame& f) {
-  if (!HaveDisplay(state) || !StartGameForBench(state, f.kit)) return false;
+  if (!HaveDisplay(state) || !StartGameForBench(state, f.kit, 3)) return false;
   LaunchBusiest();
   f.kit.recording = true;
   GameFrame();
