@@ -6,6 +6,14 @@ ASAN_BUILD ?= build-asan
 GENERATOR  := Ninja
 RUN_DIR    := $(BUILD)/run
 DATA_STAMP := $(RUN_DIR)/mydat/.generated
+# The same data with the folders pict and sound packed into archives.
+PACKED_DIR   := $(BUILD)/run-packed
+PACKED_STAMP := $(PACKED_DIR)/mydat/.generated
+# Fuzzing: a clang build of its own; each target runs FUZZ_SECONDS.
+FUZZ_BUILD   ?= build-fuzz
+FUZZ_SECONDS ?= 600
+FUZZ_TARGETS ?= archive_tables archive_decode key_config save_data map_file event_text
+FUZZ_FLAGS   := -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
 
 # Debian packages the project needs (build, data, tests, benchmarks).
 PACKAGES := build-essential cmake ninja-build pkg-config \
@@ -44,8 +52,17 @@ $(DATA_STAMP): $(BUILD)/bin/mkdata
 	$(BUILD)/bin/mkdata $(RUN_DIR)
 	mkdir -p $(dir $@) && touch $@
 
+$(PACKED_STAMP): $(DATA_STAMP) $(BUILD)/bin/packer
+	rm -rf $(PACKED_DIR)/mydat
+	mkdir -p $(PACKED_DIR)
+	cp -r $(RUN_DIR)/mydat $(PACKED_DIR)/mydat
+	rm -rf $(PACKED_DIR)/mydat/pict $(PACKED_DIR)/mydat/sound $(PACKED_DIR)/mydat/save
+	$(BUILD)/bin/packer $(RUN_DIR)/mydat/pict $(PACKED_DIR)/mydat/pict.pkd
+	$(BUILD)/bin/packer $(RUN_DIR)/mydat/sound $(PACKED_DIR)/mydat/sound.pkd
+	touch $@
+
 data: build
-	@$(MAKE) --no-print-directory $(DATA_STAMP)
+	@$(MAKE) --no-print-directory $(DATA_STAMP) $(PACKED_STAMP)
 
 play: data
 	cd $(RUN_DIR) && ../bin/rukanohi
@@ -85,5 +102,17 @@ bench: data
 	cd $(BUILD) && if [ -n "$$DISPLAY" ]; then SDL_AUDIODRIVER=dummy bin/benchmarks $(BENCH_ARGS); \
 	else SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1024x768x24" bin/benchmarks $(BENCH_ARGS); fi
 
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G $(GENERATOR) -DRUKA_BUILD_FUZZ=ON \
+	  -DRUKA_BUILD_TESTS=OFF -DRUKA_BUILD_BENCH=OFF "-DCMAKE_C_FLAGS=$(FUZZ_FLAGS)" \
+	  "-DCMAKE_CXX_FLAGS=$(FUZZ_FLAGS)"
+	cmake --build $(FUZZ_BUILD) --target $(addsuffix _fuzz,$(FUZZ_TARGETS))
+	@for t in $(FUZZ_TARGETS); do \
+	  mkdir -p $(FUZZ_BUILD)/corpus/$$t || exit 1; \
+	  echo "fuzzing $$t for $(FUZZ_SECONDS) s"; \
+	  $(FUZZ_BUILD)/bin/$${t}_fuzz -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=2048 \
+	    -artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus/$$t fuzz/corpus/$$t || exit 1; \
+	done
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -4,7 +4,7 @@
 #include "characters/object_types.h"
 #include "objects/effect_pool.h"
 #include "objects/entity_access.h"
-#include "objects/fx_sound.h"
+#include "frame/sounds.h"
 #include "objects/geometry.h"
 #include "objects/object_pool.h"
 
@@ -84,7 +84,7 @@ void AttractControl(int player) {
     p.attractState = 1;
   } else if (p.attractState == 2) {
     p.attractState = 3;
-    fx::Stop(fx::GAUGE_CHARGE);
+    StopSoundEffect(SE_GAUGE_CHARGE);
     p.charge = 0;
   }
   if (p.attractState != 1) return;

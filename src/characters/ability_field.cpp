@@ -5,7 +5,7 @@
 #include "characters/object_types.h"
 #include "objects/contact.h"
 #include "objects/entity_access.h"
-#include "objects/fx_sound.h"
+#include "frame/sounds.h"
 #include "objects/motion.h"
 #include "objects/object_pool.h"
 
@@ -72,7 +72,7 @@ bool UpdateFlash(int object, const ObjectRecord* owner) {
   f.drawX = f.x;
   f.drawY = f.y;
   f.sortY = f.y + 600.0f;
-  if (f.age == 5) fx::Play(fx::OFFSET_ZERO_MAKE);
+  if (f.age == 5) PlaySoundEffect(SE_OFFSET_ZERO_MAKE);
   f.frame = f.age <= 9 ? -1 : f.age <= 13 ? 1 : f.age <= 16 ? 2 : 3;
   if (f.param3 == 1.0f) {
     f.drawMode = 4;

@@ -10,7 +10,7 @@
 #include "objects/effect_pool.h"
 #include "objects/entity_access.h"
 #include "objects/fx_math.h"
-#include "objects/fx_sound.h"
+#include "frame/sounds.h"
 #include "objects/motion.h"
 #include "objects/object_pool.h"
 
@@ -116,7 +116,7 @@ void CaptureStep(int enemy) {
   e.explodeOnDeath = 0;
   e.hp = 0;
   SpawnEffect(KIND_SPARK, 3, e.x, e.y, e.dir, -1, 10.0f, -1.0f, -1.0f, -1.0f, -1);
-  fx::Play(fx::SET_BALL);
+  PlaySoundEffect(SE_SET_BALL);
   SpawnObject(CAPTURED_BALL, e.type, e.x, e.y, e.dir, -1, float(e.variant), -1.0f, -1.0f, -1.0f,
               -1, -1, 0.0f);
 }

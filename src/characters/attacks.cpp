@@ -60,8 +60,8 @@ void UpdateHeavyBlow(int index, ObjectRecord& a) {
     a.sortY = a.y;
     a.drawX = a.x;
     a.drawY = a.y;
-    StartEnemyShake(2, 3.0f, 3.0f, 1, 2, 0.2f);
-    PlayEnemySound(enemy_sound::JUMP_FALL);
+    StartShake(2, 3.0f, 3.0f, 1, 2, 0.2f);
+    PlaySoundEffect(SE_JUMP_FALL);
     return;
   }
   if (a.hp <= 0) {

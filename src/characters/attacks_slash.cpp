@@ -25,7 +25,7 @@ bool IsSlashParent(int index) {
 void UpdateParent(int index, ObjectRecord& a) {
   if (a.age == -1) {
     a.hp = 1;
-    PlayEnemySound(enemy_sound::AT_SLASH);
+    PlaySoundEffect(SE_AT_SLASH);
     a.frame = -1;
     const int base = static_cast<int>(DirToDegrees(a.dir));
     for (int k = 0; k < BLADES; ++k) {

@@ -91,7 +91,7 @@ void Gather(ObjectRecord& b) {
     b.auxD = 0.0f;
     b.auxB = 1.0f;
     b.guard = 3;
-    PlayEnemySound(enemy_sound::SHOOT_READY);
+    PlaySoundEffect(SE_SHOOT_READY);
   }
 }
 
@@ -110,7 +110,7 @@ void Barrage(int index, ObjectRecord& b) {
     const bool heavy = b.age % phase.heavyEvery == 0 && b.auxD > 80.0f;
     SpawnObject(ENEMY_ATTACK, 5, b.x, b.y, b.dir, BOSS, 0.0f, 2.0f, b.angle, heavy ? 2.0f : 1.0f,
                 index, b.spawnTag, 0.0f);
-    PlayEnemySound(enemy_sound::WALK_SAND);
+    PlaySoundEffect(SE_WALK_SAND);
   }
   b.auxD += b.auxB;
   const float length = static_cast<float>(b.workA);
@@ -169,7 +169,7 @@ void BossBrain(int boss) {
     b.drawY = b.y;
     if (b.age % 10 == 0) {
       BossSmokePuff(boss);
-      PlayEnemySound(enemy_sound::AT_BOMB);
+      PlaySoundEffect(SE_AT_BOMB);
     }
     b.drawX = b.x + static_cast<float>(b.workD);
     if (b.age % 2 == 0) b.workD = -b.workD;

@@ -14,7 +14,7 @@ namespace {
 constexpr int DEFEAT_EVENT = 16;
 
 void SoundEvery(const ObjectRecord& b, int period) {
-  if (b.age % period == 0) PlayEnemySound(enemy_sound::READY_BOSS01);
+  if (b.age % period == 0) PlaySoundEffect(SE_READY_BOSS01);
 }
 
 void EventPose(ObjectRecord& b) {
@@ -38,7 +38,7 @@ void AnimateBoss(int boss) {
   ObjectRecord* p = LiveObject(boss);
   if (p == nullptr || p->type != BOSS) return;
   ObjectRecord& b = *p;
-  if (!EnemySoundPlaying(enemy_sound::SKY_FLY1)) PlayEnemySound(enemy_sound::SKY_FLY1);
+  if (!SoundEffectPlaying(SE_SKY_FLY1)) PlaySoundEffect(SE_SKY_FLY1);
   if (gs.eventActive) {
     EventPose(b);
     return;
@@ -82,7 +82,7 @@ void BossDeathStep(int boss) {
   b.frame = 0;
   const ObjectRecord* c = Companion();
   if (c == nullptr || c->action != 0) {
-    StopEnemySound(enemy_sound::KEIKOKU);
+    StopSoundEffect(SE_KEIKOKU);
     if (c != nullptr) CalmCompanion();
   }
   b.workD = 5;

@@ -10,7 +10,8 @@
 #include "objects/contact.h"
 #include "objects/effect_pool.h"
 #include "objects/entity_access.h"
-#include "objects/fx_sound.h"
+#include "frame/shake.h"
+#include "frame/sounds.h"
 #include "objects/motion.h"
 #include "objects/object_pool.h"
 
@@ -52,6 +53,10 @@ void InitCompanion(int object) {
   c.cullMargin = 48;
   c.spawnTag = 0;
   c.carried = 0;
+  // A slot never used since start-up holds zeros, and she follows the trail
+  // only without a pose: 0 is no pose, so it means none (-1). A pose an
+  // event gave her before this first update stays.
+  if (c.emote == 0) c.emote = -1;
   SpawnEffect(KIND_COMPANION_MARKER, 0, 0.0f, 0.0f, 0, -1, -1.0f, -1.0f, -1.0f, -1.0f, -1);
   SpawnEffect(KIND_HEALTH_COUNTER, 0, 0.0f, 0.0f, 0, -1, -1.0f, -1.0f, -1.0f, -1.0f, -1);
   SpawnEffect(KIND_SHADOW, 0, c.x, c.y, 0, COMPANION, -1.0f, -1.0f, -1.0f, -1.0f, object);
@@ -67,7 +72,7 @@ void Collapse(int object) {
     p->vx = p->vy = 0.0f;
   }
   c.guard = 5;
-  fx::Stop(fx::KEIKOKU);
+  StopSoundEffect(SE_KEIKOKU);
   gs.cameraX = float((5 * int(gs.cameraX) + int(c.x)) / 6);
   gs.cameraY = float((5 * int(gs.cameraY) + int(c.y)) / 6);
   int t = c.workE;
@@ -83,7 +88,7 @@ void KnockedAway(ObjectRecord& c) {
   if (c.workH > KNOCK_FRAMES) {
     if (c.hp > 1) {  // the knock itself never takes the last heart
       c.hp -= 1;
-      fx::Play(fx::HEART_CAUTION);
+      PlaySoundEffect(SE_HEART_CAUTION);
     }
     c.workH = 0;
     c.vx = c.vy = 0.0f;
@@ -115,8 +120,8 @@ void Hug(ObjectRecord& c, ObjectRecord& p) {
   c.vx = c.vy = 0.0f;
   c.spawnTag = 0;
   c.emote = -1;
-  fx::Stop(fx::KEIKOKU);
-  fx::Stop(fx::GAUGE_CHARGE);
+  StopSoundEffect(SE_KEIKOKU);
+  StopSoundEffect(SE_GAUGE_CHARGE);
   p.charge = 0;
 }
 
@@ -142,9 +147,9 @@ void Panic(ObjectRecord& c) {
   }
   if (c.workH % PANIC_HEART_FRAMES == 0) {
     c.hp -= 1;
-    if (c.hp <= 0) fx::Play(fx::HIMEI);
-    else if (c.hp <= 3) fx::Play(fx::HEART_ONE);
-    else fx::Play(fx::HEART_CAUTION);
+    if (c.hp <= 0) PlaySoundEffect(SE_HIMEI);
+    else if (c.hp <= 3) PlaySoundEffect(SE_HEART_ONE);
+    else PlaySoundEffect(SE_HEART_CAUTION);
   }
 }
 
@@ -186,7 +191,7 @@ void UpdateCompanion(int object) {
       break;
     case COMPANION_KNOCKED: KnockedAway(c); break;
     case COMPANION_PANICKING: Panic(c); break;
-    case COMPANION_HUGGED: fx::Stop(fx::KEIKOKU); break;
+    case COMPANION_HUGGED: StopSoundEffect(SE_KEIKOKU); break;
     default: break;
   }
   c.angle = std::atan2(c.vy, c.vx);
@@ -218,7 +223,7 @@ void HitCompanion(int companion, float fromX, float fromY) {
 
   SpawnPanicStars(companion);
   c.workH = 0;
-  fx::Play(fx::DAMAGE_HIYO);
-  fx::Shake(2, 30.0f, 30.0f, 1, 3, 0.4f);
+  PlaySoundEffect(SE_DAMAGE_HIYO);
+  StartShake(2, 30.0f, 30.0f, 1, 3, 0.4f);
   SpawnEffect(KIND_SPARK, 0, c.x, c.y, 0, COMPANION, 9.0f, -1.0f, -1.0f, -1.0f, companion);
 }

@@ -6,7 +6,7 @@
 #include "characters/companion_internal.h"
 #include "characters/object_types.h"
 #include "objects/entity_access.h"
-#include "objects/fx_sound.h"
+#include "frame/sounds.h"
 
 namespace {
 
@@ -167,7 +167,7 @@ void AnimateCompanion(int object) {
     case COMPANION_KNOCKED:
       if (c.age % 4 == 0) c.flip ^= 1;
       c.frame = c.workH <= 9 ? 32 : 33;
-      if (c.workH >= 10 && c.workH <= 12) fx::PlayOnce(fx::HIMEI);
+      if (c.workH >= 10 && c.workH <= 12) PlaySoundEffectUnlessPlaying(SE_HIMEI);
       break;
     case COMPANION_PANICKING: c.frame = PanicCell(c.workH); break;
     case COMPANION_HUGGED: c.frame = -1; break;
@@ -177,6 +177,6 @@ void AnimateCompanion(int object) {
   if (gs.eventActive == 1) {
     FlipByDir(c);
     if (c.emote != -1) ScriptedPose(object);
-    if ((c.frame == 9 || c.frame == 13) && c.age % 6 == 0) fx::Play(fx::WALK_VUSH);
+    if ((c.frame == 9 || c.frame == 13) && c.age % 6 == 0) PlaySoundEffect(SE_WALK_VUSH);
   }
 }

@@ -10,7 +10,8 @@
 #include "frame/kit.h"
 #include "objects/contact.h"
 #include "objects/entity_access.h"
-#include "objects/fx_sound.h"
+#include "frame/shake.h"
+#include "frame/sounds.h"
 #include "objects/motion.h"
 
 namespace {
@@ -97,15 +98,15 @@ void RaiseAnxiety(int object, float centreDistance) {
     }
   }
   int beat = c.workF <= 33 ? 40 : c.workF <= 66 ? 20 : 10;
-  if (c.age % beat == 0) fx::Play(fx::HEART_CAUTION);
+  if (c.age % beat == 0) PlaySoundEffect(SE_HEART_CAUTION);
   if (c.workF >= ANXIETY_MAX) {
     c.spawnTag = 2;
     c.action = COMPANION_PANICKING;
     c.guard = 2;
     SpawnPanicStars(object);
     c.workH = 0;
-    fx::Play(fx::DAMAGE_HIYO);
-    fx::Shake(2, 15.0f, 15.0f, 1, 3, 0.4f);
+    PlaySoundEffect(SE_DAMAGE_HIYO);
+    StartShake(2, 15.0f, 15.0f, 1, 3, 0.4f);
   }
 }
 
@@ -191,6 +192,6 @@ void FollowTrail(int object) {
 
   if (c.hp < REGEN_LIMIT && c.age % REGEN_PERIOD == 0) {
     c.hp += 1;
-    if (c.hp == REGEN_LIMIT) fx::Play(fx::RECOVER_);
+    if (c.hp == REGEN_LIMIT) PlaySoundEffect(SE_RECOVER_);
   }
 }

@@ -102,10 +102,10 @@ float DepthOffset(int type) {
 void EnemyDeath(int index) {
   ObjectRecord& e = gs.objects[index];
   if (e.explodeOnDeath) {
-    PlayEnemySound(enemy_sound::ENEMY_BOMB);
-    PlayEnemySound(enemy_sound::DEAD_ENEMY);
+    PlaySoundEffect(SE_ENEMY_BOMB);
+    PlaySoundEffect(SE_DEAD_ENEMY);
     SpawnObject(EXPLOSION, 0, e.x, e.y, -1, e.type, 5.0f, -1.0f, -1.0f, -1.0f, -1, -1, 0.0f);
-    StartEnemyShake(2, 8.0f, 8.0f, 1, 2, 0.2f);
+    StartShake(2, 8.0f, 8.0f, 1, 2, 0.2f);
     if (gs.stageNumber >= 4) DropItem(e.x, e.y, e.type);
     for (int k = 0; k < 4; ++k)
       SpawnEffect(EFFECT_ENERGY, 1, e.x, e.y, -1, e.type, 20.0f, -1.0f, -1.0f, -1.0f, -1);

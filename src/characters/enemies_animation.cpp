@@ -88,7 +88,7 @@ int SuitCell(ObjectRecord& e) {
   switch (e.action) {
     case 1: return t > 20.0f ? 0 : 1;
     case 2:
-      if (t == 20.0f) PlayEnemySound(enemy_sound::JUMP_ATTACK_UP);
+      if (t == 20.0f) PlaySoundEffect(SE_JUMP_ATTACK_UP);
       if (t < 20.0f) return 1;
       if (t < 30.0f) return 2;
       if (t < 40.0f) return 3;
@@ -96,7 +96,7 @@ int SuitCell(ObjectRecord& e) {
       return 1;
     case 4: return 1;
     case 5:
-      if (t == 10.0f) PlayEnemySound(enemy_sound::JUMP_UP);
+      if (t == 10.0f) PlaySoundEffect(SE_JUMP_UP);
       if (t >= 10.0f && t < 20.0f) e.drawY = e.y + 10.0f;  // it leaps
       if (t < 10.0f) return 1;
       if (t < 15.0f) return 2;

@@ -18,7 +18,7 @@ constexpr int EFFECT_EMOTION = 15;
 // Counts a wind-up frame; true when it is over.
 bool WindUp(int index, ObjectRecord& e) {
   e.auxD += 1.0f;
-  if (e.auxD == 1.0f) PlayEnemySound(enemy_sound::READY_SLASH);
+  if (e.auxD == 1.0f) PlaySoundEffect(SE_READY_SLASH);
   WindUpFlash(index, static_cast<int>(e.auxD / 8.0f) % 2);
   return e.auxD > 15.0f;
 }

@@ -47,7 +47,7 @@ void ChargerBrain(int index) {
   switch (e.action) {
     case 0: LookForTarget(index, e); break;
     case 2:
-      if (e.auxD == 40.0f) PlayEnemySound(enemy_sound::READY_CHARGE);
+      if (e.auxD == 40.0f) PlaySoundEffect(SE_READY_CHARGE);
       if (e.auxD > 80.0f) {
         e.action = 4;
         e.auxD = 0.0f;

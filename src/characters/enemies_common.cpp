@@ -10,19 +10,7 @@
 
 namespace {
 constexpr int EFFECT_SHADOW = 20;
-
-int SoundHandle(int se) { return se >= 0 && se < SE_COUNT ? gs.seHandles[se] : 0; }
 }  // namespace
-
-void PlayEnemySound(int se) { PlaySound(SoundHandle(se), PLAY_BACK, 1); }
-bool EnemySoundPlaying(int se) { return IsSoundPlaying(SoundHandle(se)) == 1; }
-void StopEnemySound(int se) { StopSound(SoundHandle(se)); }
-
-ObjectRecord* LiveObject(int index) {
-  if (index < 0 || index >= OBJECT_CAPACITY || index > gs.objectHighIndex) return nullptr;
-  ObjectRecord& o = gs.objects[index];
-  return o.type == -1 ? nullptr : &o;
-}
 
 ObjectRecord* Companion() { return LiveObject(gs.companionIndex); }
 
@@ -49,15 +37,6 @@ void RunToward(int object, int target, float k) {
   FaceObject(object, target);
   o->vx = std::cos(o->angle) * o->speed * k;
   o->vy = std::sin(o->angle) * o->speed * k;
-}
-
-void StartEnemyShake(int mode, float ampX, float ampY, int period, int decayDelay, float decay) {
-  gs.shakeMode = mode;
-  gs.shakeAmpX = ampX;
-  gs.shakeAmpY = ampY;
-  gs.shakePeriod = period;
-  gs.shakeDecayDelay = decayDelay;
-  gs.shakeDecay = decay;
 }
 
 void SpawnShadow(int object) {

@@ -13,7 +13,7 @@
 namespace {
 
 void FireShot(int index, ObjectRecord& e) {
-  PlayEnemySound(enemy_sound::AT_SHOT);
+  PlaySoundEffect(SE_AT_SHOT);
   SpawnObject(ENEMY_ATTACK, 5, e.x, e.y, e.dir, SHOOTER, 0.0f, 4.0f, e.angle, 0.0f, index, -1,
               0.0f);
 }
@@ -43,7 +43,7 @@ void Aim(int index, ObjectRecord& e) {
       e.angle = (DirToDegrees(e.dir) + 180.0f) * PI_F / 180.0f;
       e.action = 2;
       e.auxD = 0.0f;
-      PlayEnemySound(enemy_sound::READY_SHOT);
+      PlaySoundEffect(SE_READY_SHOT);
     }
     return;
   }
@@ -51,7 +51,7 @@ void Aim(int index, ObjectRecord& e) {
   if (e.auxD > 60.0f) {
     if (inReach) {
       e.action = 2;
-      PlayEnemySound(enemy_sound::READY_SHOT);
+      PlaySoundEffect(SE_READY_SHOT);
     }
     e.auxD = 0.0f;
   }

@@ -134,7 +134,7 @@ void ArmouredSeek(int index, ObjectRecord& e) {
 
 void WindUpAndLunge(int index, ObjectRecord& e) {
   WindUpFlash(index, static_cast<int>(e.auxD / 8.0f) % 2);
-  if (e.auxD == 0.0f) PlayEnemySound(enemy_sound::READY_SLASH);
+  if (e.auxD == 0.0f) PlaySoundEffect(SE_READY_SLASH);
   if (e.auxD > 20.0f) {
     e.vx = e.auxA;
     e.vy = e.auxB;
@@ -209,7 +209,7 @@ void UpdateShield(int object) {
     s.drawX = s.x;
     s.drawY = s.y;
     s.sortY = s.y + 1024.0f;
-    PlayEnemySound(enemy_sound::SHIELD);
+    PlaySoundEffect(SE_SHIELD);
     s.age = 0;
     return;
   }

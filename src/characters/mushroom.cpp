@@ -52,7 +52,7 @@ void DrawHealthBar(const ObjectRecord& m) {
 }
 
 void ReleaseGas(int index, const ObjectRecord& m) {
-  PlayEnemySound(enemy_sound::GAS_MAKE);
+  PlaySoundEffect(SE_GAS_MAKE);
   SpawnObject(GAS_CLOUD, 0, m.x, m.y, 0, MUSHROOM, -1.0f, -1.0f, -1.0f, -1.0f, index, -1, 0.0f);
 }
 
@@ -66,8 +66,8 @@ int Cell(const ObjectRecord& m) {
 
 void BreakUp(int index, ObjectRecord& m) {
   m.drawMode = 0;
-  if (m.workF == 0 && !EnemySoundPlaying(enemy_sound::MASH_BREAK))
-    PlayEnemySound(enemy_sound::MASH_BREAK);
+  if (m.workF == 0 && !SoundEffectPlaying(SE_MASH_BREAK))
+    PlaySoundEffect(SE_MASH_BREAK);
   m.workF += 1;
   if (m.workF < BREAK_FRAMES)
     m.frame = (m.workF / 5) % 12 + 4;

@@ -4,7 +4,7 @@
 
 #include "characters/object_types.h"
 #include "characters/player.h"
-#include "characters/sound_ids.h"
+#include "frame/sounds.h"
 #include "frame/game_state.h"
 #include "objects/effect_pool.h"
 
@@ -34,16 +34,16 @@ struct TimedPose {
 };
 
 constexpr TimedPose TIMED_POSES[] = {
-    {1, {{6, 126}, {13, 127}, {20, 126}}, 1, se::RUKA_YES, 21, KEEP_FRAME, -1, false},
-    {2, {{8, 128}, {17, 67}, {24, 129}}, 1, se::RUKA_NO, 25, KEEP_FRAME, -1, false},
+    {1, {{6, 126}, {13, 127}, {20, 126}}, 1, SE_RUKA_YES, 21, KEEP_FRAME, -1, false},
+    {2, {{8, 128}, {17, 67}, {24, 129}}, 1, SE_RUKA_NO, 25, KEEP_FRAME, -1, false},
     {6, {{9, 116}, {19, 69}}, NO_SOUND, 0, 20, 64, -1, false},
     {7, {{14, 70}, {34, 71}, {49, 70}}, NO_SOUND, 0, 50, 64, -1, false},
     {8, {{14, 70}, {34, 71}, {49, 70}}, NO_SOUND, 0, 50, 64, -1, true},
     {13, {{9, 122}, {19, 69}}, NO_SOUND, 0, 20, 64, -1, false},
-    {14, {{12, 133}, {21, 134}, {30, 135}}, 13, se::RUKA_YES, 31, 134, 15, false},
+    {14, {{12, 133}, {21, 134}, {30, 135}}, 13, SE_RUKA_YES, 31, 134, 15, false},
     {16, {{8, 7}}, NO_SOUND, 0, 9, KEEP_FRAME, -1, false},
-    {17, {{14, 130}, {23, 131}, {29, 132}}, 15, se::RUKA_DON, 30, 131, 18, false},
-    {19, {{14, 133}, {22, 137}, {INT_MAX, 136}}, 15, se::RUKA_YES, INT_MAX, 0, 0, false},
+    {17, {{14, 130}, {23, 131}, {29, 132}}, 15, SE_RUKA_DON, 30, 131, 18, false},
+    {19, {{14, 133}, {22, 137}, {INT_MAX, 136}}, 15, SE_RUKA_YES, INT_MAX, 0, 0, false},
     {20, {{6, 112}, {10, 113}, {14, 114}, {30, 115}}, NO_SOUND, 0, 31, KEEP_FRAME, -1, false},
     {21, {{8, 120}, {INT_MAX, 121}}, NO_SOUND, 0, INT_MAX, 0, 0, false},
     {22, {{8, 120}}, NO_SOUND, 0, 9, KEEP_FRAME, -1, false},
@@ -82,7 +82,7 @@ bool RunTimedPose(ObjectRecord& o) {
   const int t = o.age;
   for (const TimedPose& p : TIMED_POSES) {
     if (p.emote != o.emote) continue;
-    if (t == p.soundAt) PlaySe(p.sound);
+    if (t == p.soundAt) PlaySoundEffect(p.sound);
     if (p.mirrored) o.flip = 1;
     if (t >= p.endAt) {
       if (p.endCell != KEEP_FRAME) o.frame = p.endCell;
@@ -104,7 +104,7 @@ void RunCyclingPose(int index) {
     case 3:
     case 10: {
       const int base = o.emote == 3 ? 116 : 122;
-      if (o.emote == 3 && t == 1) PlaySe(se::RUKA_YES);
+      if (o.emote == 3 && t == 1) PlaySoundEffect(SE_RUKA_YES);
       o.frame = base + (t / 10) % 3;
       if (o.frame == base + 2) o.emote += 1;
       break;
@@ -118,16 +118,16 @@ void RunCyclingPose(int index) {
       break;
     case 23:
       o.frame = 142 + (t / 14) % 2;
-      if (t % 40 == 0) PlaySe(se::RUKA_YES);
+      if (t % 40 == 0) PlaySoundEffect(SE_RUKA_YES);
       break;
     case 25:
       o.frame = 142 + (t / 5) % 2;
-      if (t % 10 == 0) PlaySe(se::RUKA_YES);
+      if (t % 10 == 0) PlaySoundEffect(SE_RUKA_YES);
       break;
     case 26:
       o.frame = t <= 10 ? 141 : t <= 15 ? 156 : 155;
       o.flip = o.dir == 1 ? 1 : 0;
-      if (t == 10) PlaySe(se::AT_CHAIN);
+      if (t == 10) PlaySoundEffect(SE_AT_CHAIN);
       if (t >= 40) {
         SpawnSurpriseMarker(index);
         SwapSideFacing(o);
@@ -188,7 +188,7 @@ void AttractPose(ObjectRecord& o) {
     default: break;
   }
   o.frame = base + (o.age / b) % 2;
-  if (o.age % (2 * b) == 0) PlaySe(se::AT_CHAIN);
+  if (o.age % (2 * b) == 0) PlaySoundEffect(SE_AT_CHAIN);
 }
 
 void HugPose(ObjectRecord& o) {
@@ -255,5 +255,5 @@ void AnimatePlayerWalk(int index) {
   }
   const int c = o.stepCount / b;
   o.frame = o.frameBase + c % 8;
-  if ((c % 8 == 2 || c % 8 == 6) && o.stepCount % b == 0) PlaySe(se::WALK_VUSH);
+  if ((c % 8 == 2 || c % 8 == 6) && o.stepCount % b == 0) PlaySoundEffect(SE_WALK_VUSH);
 }

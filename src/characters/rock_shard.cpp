@@ -2,8 +2,9 @@
 // fly until they hit something, meet a wall or leave the area.
 #include "characters/behaviours.h"
 #include "characters/object_types.h"
-#include "characters/sound_ids.h"
+#include "frame/sounds.h"
 #include "frame/game_state.h"
+#include "frame/shake.h"
 #include "objects/contact.h"
 #include "objects/motion.h"
 #include "objects/object_pool.h"
@@ -12,15 +13,6 @@ namespace {
 
 constexpr float PI = 3.14159265f;
 constexpr float OFF_AREA_MARGIN = 1000.0f;
-
-void StartSmallShake() {
-  gs.shakeMode = 2;
-  gs.shakeAmpX = 3.0f;
-  gs.shakeAmpY = 3.0f;
-  gs.shakePeriod = 1;
-  gs.shakeDecayDelay = 2;
-  gs.shakeDecay = 0.2f;
-}
 
 void InitShard(ObjectRecord& o) {
   o.tintR = o.tintG = o.tintB = 255;
@@ -35,7 +27,7 @@ void InitShard(ObjectRecord& o) {
       o.scale = 1.0f;
       o.frame = 4;
       o.radius = 20;
-      PlaySe(se::CRASH_METAL);
+      PlaySoundEffect(SE_CRASH_METAL);
       break;
     default: break;
   }
@@ -50,7 +42,7 @@ void InitShard(ObjectRecord& o) {
   o.reflected = o.param1 != 0.0f ? 1 : 0;
   o.vx = o.param2;
   o.vy = o.param3;
-  StartSmallShake();
+  StartShake(2, 3.0f, 3.0f, 1, 2, 0.2f);
   gs.hitStopFrames = 1;
 }
 

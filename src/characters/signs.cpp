@@ -2,7 +2,7 @@
 #include "characters/signs.h"
 
 #include "characters/object_types.h"
-#include "characters/sound_ids.h"
+#include "frame/sounds.h"
 #include "frame/game_state.h"
 #include "frame/kit.h"
 #include "objects/contact.h"
@@ -22,7 +22,7 @@ void Bite(int player) {
   ObjectRecord& p = gs.objects[player];
   p.hp += BITE_DAMAGE;
   SpawnEffect(EFFECT_HIT_SPARK, 0, p.x, p.y, 0, TRIGGER, 8.0f, -1.0f, -1.0f, -1.0f, player);
-  PlaySe(se::DAMAGE_RUKA_HITO);
+  PlaySoundEffect(SE_DAMAGE_RUKA_HITO);
   p.param4 = 0.0f;
   p.guard = 1;
 }
@@ -46,6 +46,6 @@ void ReadSign(int index, int message) {
   if (message >= 0 && message <= LAST_SIGN_MESSAGE)
     sign.linkedEffect = OpenMessage(0, 5, message, 0, 26, int(MakeColor(50, 100, 255)), -1,
                                     sign.x, sign.y - 30.0f);
-  PlaySe(se::TEXT_PUSH);
+  PlaySoundEffect(SE_TEXT_PUSH);
   sign.action = 1;
 }

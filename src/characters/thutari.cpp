@@ -2,7 +2,7 @@
 #include "characters/behaviours.h"
 #include "characters/object_types.h"
 #include "characters/signs.h"
-#include "characters/sound_ids.h"
+#include "frame/sounds.h"
 #include "frame/game_state.h"
 #include "objects/contact.h"
 #include "objects/effect_pool.h"
@@ -37,7 +37,7 @@ void WalkingCell(int index, int b) {
     cycle = 3, soundA = 3, soundB = 6;
   }
   o.frame = b + o.workK + (o.age / 8) % cycle;
-  if (o.age % 8 == 0 && (o.frame == b + soundA || o.frame == b + soundB)) PlaySe(se::WALK_VUSH);
+  if (o.age % 8 == 0 && (o.frame == b + soundA || o.frame == b + soundB)) PlaySoundEffect(SE_WALK_VUSH);
 }
 
 void EndPose(ObjectRecord& o) { o.emote = -1; }
@@ -70,7 +70,7 @@ void PoseCellVariant1(ObjectRecord& o) {
     case 1: o.frame = 27; break;
     case 2: o.frame = 27 + (t / 10) % 4; break;
     case 3:
-      if (t == 1) PlaySe(se::MANTO1);
+      if (t == 1) PlaySoundEffect(SE_MANTO1);
       if (t <= 10) o.frame = 36;
       else if (t <= 23) o.frame = 37;
       else if (t <= 36) o.frame = 38;
@@ -79,7 +79,7 @@ void PoseCellVariant1(ObjectRecord& o) {
       break;
     case 4: o.frame = 39; break;
     case 5:
-      if (t == 1) PlaySe(se::MANTO1);
+      if (t == 1) PlaySoundEffect(SE_MANTO1);
       if (t <= 8) o.frame = 36;
       else if (t <= 20) o.frame = 33;
       else if (t <= 30) o.frame = 32;

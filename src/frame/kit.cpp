@@ -3,6 +3,8 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "frame/archive_cache.h"
+
 namespace {
 
 KitBackend* activeBackend = nullptr;
@@ -108,3 +110,6 @@ int RandomInt(int n) {
 }
 
 int StdRand() { return int(NextRandom() >> 49); }
+
+void KitSetArchiveExtension(const char* extension) { SetArchiveExtensionSetting(extension); }
+void KitSetArchiveKey(const char* keyString) { SetArchiveKeySetting(keyString); }

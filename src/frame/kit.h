@@ -165,6 +165,12 @@ void ReadKeyboard(uint8_t keys[256]);
 
 int64_t KitNowMs();
 
+// File-layer settings (not the backend's): a file named like a folder plus
+// this extension is a packed archive standing in for the folder, scrambled
+// with a key made from the key string. Set at start-up, before any load.
+void KitSetArchiveExtension(const char* extension);
+void KitSetArchiveKey(const char* keyString);
+
 // Uniform integer 0..n inclusive.
 int RandomInt(int n);
 // The standard generator of the original: 0..32767.

@@ -2,6 +2,15 @@
 
 #include "frame/game_state.h"
 
+void StartShake(int mode, float ampX, float ampY, int period, int decayDelay, float decay) {
+  gs.shakeMode = mode;
+  gs.shakeAmpX = ampX;
+  gs.shakeAmpY = ampY;
+  gs.shakePeriod = period;
+  gs.shakeDecayDelay = decayDelay;
+  gs.shakeDecay = decay;
+}
+
 void UpdateShake() {
   if (gs.shakeMode == -1) return;
   if (++gs.shakeFrames > 9999999) gs.shakeFrames = 0;

@@ -4,6 +4,8 @@
 // shakeDecayDelay and shakeDecay; shakeFrames is left alone.
 #pragma once
 
+// Starts a shake: mode, amplitudes, period, decay delay and decay factor.
+void StartShake(int mode, float ampX, float ampY, int period, int decayDelay, float decay);
 // One shake step on the camera; nothing while no shake runs.
 void UpdateShake();
 // Stops the shake; the last offset stays added to the camera.

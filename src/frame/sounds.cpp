@@ -10,5 +10,9 @@ int HandleOf(int index) { return index >= 0 && index < SE_COUNT ? gs.seHandles[i
 void PlaySoundEffect(int index) { PlaySound(HandleOf(index), PLAY_BACK, 1); }
 
 void PlaySoundEffectUnlessPlaying(int index) {
-  if (IsSoundPlaying(HandleOf(index)) == 0) PlaySoundEffect(index);
+  if (!SoundEffectPlaying(index)) PlaySoundEffect(index);
 }
+
+void StopSoundEffect(int index) { StopSound(HandleOf(index)); }
+
+bool SoundEffectPlaying(int index) { return IsSoundPlaying(HandleOf(index)) == 1; }

@@ -13,7 +13,7 @@
 #include "objects/geometry.h"
 #include "objects/motion.h"
 #include "objects/object_pool.h"
-#include "objects/sound_cues.h"
+#include "frame/sounds.h"
 #include "objects/sparks.h"
 #include "story/event_dispatch.h"
 #include "story/event_helpers.h"
@@ -189,7 +189,7 @@ void ExitRule(int self, int other, const ObjectRecord& seen) {
     gs.inputEnabled = 0;
     EnterStage(int(e.param1));
   } else if ((e.variant == 1 || e.variant == 3) && (seen.type == PLAYER || seen.type == COMPANION)) {
-    PlayCue(cue::SE_MAP_MOVE);
+    PlaySoundEffect(SE_MAP_MOVE);
     ObjectRecord& o = gs.objects[other];
     o.vx = o.vy = 0.0f;
     o.x = e.param2;

@@ -10,7 +10,7 @@
 #include "objects/geometry.h"
 #include "objects/effect_pool.h"
 #include "objects/object_pool.h"
-#include "objects/sound_cues.h"
+#include "frame/sounds.h"
 #include "objects/sparks.h"
 
 namespace {
@@ -28,7 +28,7 @@ void CancelAttack(int self, int attack, const ObjectRecord& seen) {
   ObjectRecord& s = gs.objects[self];
   bool field = s.type == OFFSET_FIELD;
   EnergyBurst(seen.x, seen.y, -1);
-  PlayCue(cue::SE_OFFSET_JUST);
+  PlaySoundEffect(SE_OFFSET_JUST);
   StartShake(2, 5.0f, 5.0f, 1, 2, 0.2f);
   gs.hitStopFrames = field ? 2 : 1;
   MarkCountered(self);
@@ -49,7 +49,7 @@ void StunBoss(int boss) {
   StrikeWithSpark(10, boss, 15.0f);
   b.workH = 100;
   EnergyBurst(b.x, b.y, BOSS);
-  PlayCue(cue::SE_CRASH_METAL);
+  PlaySoundEffect(SE_CRASH_METAL);
   StartShake(3, 20.0f, 20.0f, 2, 3, 0.5f);
   gs.hitStopFrames = 2;
   b.auxD = 0.0f;
@@ -111,7 +111,7 @@ void ThrowBack(int thrown, int self, float heading, int hitStop) {
   t.scale *= 2.0f;
   t.reflected = 1;
   StartShake(2, 6.0f, 6.0f, 1, 2, 0.2f);
-  PlayCue(cue::SE_SHOOT_REFRECT);
+  PlaySoundEffect(SE_SHOOT_REFRECT);
   if (s.type == OFFSET_FIELD && s.variant == 1) MarkCountered(self);
 }
 
@@ -174,7 +174,7 @@ void FlingObject(int self, int otherIndex) {
     o.launched = 1;
     o.launchFrames = 10;
     o.workH = 20;
-    PlayCue(cue::SE_SLIP);
+    PlaySoundEffect(SE_SLIP);
   }
   o.auxD = 0.0f;
   o.action = 1;

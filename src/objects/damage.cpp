@@ -10,7 +10,7 @@
 #include "objects/effect_pool.h"
 #include "objects/geometry.h"
 #include "objects/object_pool.h"
-#include "objects/sound_cues.h"
+#include "frame/sounds.h"
 #include "objects/sparks.h"
 
 namespace {
@@ -30,7 +30,7 @@ void SparkNear(ObjectRecord& o, int object, float size) {
 void BreakPlayerDown(ObjectRecord& p) {
   p.hp = 0;
   StartShake(2, 16.0f, 16.0f, 1, 3, 0.4f);
-  PlayCue(cue::SE_BREAK__);
+  PlaySoundEffect(SE_BREAK__);
   p.vx = p.vy = 0.0f;
   p.tintR = p.tintG = p.tintB = 255;
   p.blendParam = 255;
@@ -44,7 +44,7 @@ void BreakPlayerDown(ObjectRecord& p) {
 void KnockPlayerBack(ObjectRecord& p, int player, const ObjectRecord& attacker) {
   p.knockPower = 10.0f + float(p.hp * 10 / 16);
   SpawnSpark(0, p.x, p.y, 8.0f, player);
-  PlayCue(cue::SE_DAMAGE_RUKA_HITO);
+  PlaySoundEffect(SE_DAMAGE_RUKA_HITO);
   int k = std::min(50, int(attacker.knockPower * p.knockPower));
   float theta = std::atan2(attacker.y - p.y, attacker.x - p.x);
   p.vx -= std::cos(theta) * float(k);
@@ -80,7 +80,7 @@ void ApplyDamage(int attackerIndex, int victimClass, int victim, int amount) {
     SpawnDeflectSpark(attackerIndex, victim, 10.0f);
     return;
   }
-  PlayCue(cue::SE_DAMAGE_ENEMY);
+  PlaySoundEffect(SE_DAMAGE_ENEMY);
   SpawnEffect(26, 0, v.x, v.y, 0, v.type, float(amount), -1.0f, -1.0f, -1.0f, victim);
   v.workH = 20;
   StrikeWithSpark(amount, victim, v.type == MUSHROOM ? 10.0f : 5.0f);
@@ -107,7 +107,7 @@ void SpawnDeflectSpark(int otherIndex, int object, float size) {
   float theta = std::atan2(o.y - other.y, o.x - other.x);
   float r = float(o.radius);
   SpawnSpark(1, o.x - std::cos(theta) * r, o.y - std::sin(theta) * r, size, object);
-  PlayCue(cue::SE_REFLECT);
+  PlaySoundEffect(SE_REFLECT);
 }
 
 void HealObject(int amount, int object) {
@@ -115,10 +115,10 @@ void HealObject(int amount, int object) {
   ObjectRecord& o = gs.objects[object];
   if (o.type == PLAYER) {
     o.hp = std::max(0, o.hp - amount);
-    PlayCue(cue::SE_HP_GET);
+    PlaySoundEffect(SE_HP_GET);
   } else {
     o.hp = std::min(COMPANION_MAX_HP, o.hp + amount);
-    PlayCue(cue::SE_HEART_GET);
+    PlaySoundEffect(SE_HEART_GET);
   }
   for (int i = 0; i < 5; ++i) SpawnEffect(19, 0, o.x, o.y, 0, o.type, -1.0f, -1.0f, float(i), -1.0f, object);
   SpawnEffect(31, 1, o.x, o.y, 0, o.type, -1.0f, -1.0f, -1.0f, -1.0f, object);
@@ -186,7 +186,7 @@ void SpawnEnemyAttack(int kind, int enemy, int aimMode, float value) {
       } else {
         spawn(5, aimMode == 1 ? 0.0f : 1.0f, 4.0f, e.angle, aimMode == 1 ? 0.0f : 1.0f, -1);
       }
-      PlayCue(cue::SE_AT_SHOT);
+      PlaySoundEffect(SE_AT_SHOT);
       break;
     case 6:
     case 7: spawn(kind, value, float(e.radius), 0.0f, 0.0f, e.spawnTag); break;

@@ -7,7 +7,7 @@
 #include "objects/effect_pool.h"
 #include "objects/entity_access.h"
 #include "objects/fx_math.h"
-#include "objects/fx_sound.h"
+#include "frame/sounds.h"
 #include "objects/geometry.h"
 
 namespace {
@@ -108,7 +108,7 @@ void DiveAtPlayer(EffectEntry& e, bool withScreen) {
       e.vy = -std::sin(away) * 8.0f;
       e.auxA = 0.0f;
       SpawnEffect(EFFECT_SPARK, 0, e.x, e.y, 0, -1, 5.0f, -1.0f, -1.0f, -1.0f, -1);
-      fx::Play(fx::DAMAGE_RUKA_HITO);
+      PlaySoundEffect(SE_DAMAGE_RUKA_HITO);
     }
   }
   if (withScreen) {
@@ -165,7 +165,7 @@ void UpdateBird(int entry) {
   if (gs.eventActive == 0 && calm) {
     // The scatter sound starts on the step that carries the radius past 20.
     if (e.dir < SCATTER_SOUND_RADIUS && e.dir + 4 >= SCATTER_SOUND_RADIUS)
-      fx::PlayOnce(fx::KOUMORI_CHIRU);
+      PlaySoundEffectUnlessPlaying(SE_KOUMORI_CHIRU);
     // The orbit widens each frame, so the circling carries the bird away.
     e.dir += 4;
     e.angle += 15.0f;

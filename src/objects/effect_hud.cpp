@@ -11,7 +11,7 @@
 #include "objects/effect_pool.h"
 #include "objects/entity_access.h"
 #include "objects/fx_math.h"
-#include "objects/fx_sound.h"
+#include "frame/sounds.h"
 
 namespace {
 
@@ -190,7 +190,7 @@ void UpdateFilter(int entry) {
   } else if (e.variant == 1) {
     const ObjectRecord* c = fx::CompanionObject();
     if (c && c->action == 2 && c->hp > 0) {
-      fx::PlayOnce(fx::KEIKOKU);
+      PlaySoundEffectUnlessPlaying(SE_KEIKOKU);
       e.blendParam = int((std::sin(float(e.age) * PI / 30.0f) + 1.0f) * 0.5f * 100.0f + 100.0f);
     } else {
       e.blendParam = 0;

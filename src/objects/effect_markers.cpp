@@ -7,7 +7,7 @@
 #include "objects/effect_pool.h"
 #include "objects/entity_access.h"
 #include "objects/fx_math.h"
-#include "objects/fx_sound.h"
+#include "frame/sounds.h"
 #include "story/messages.h"
 
 namespace {
@@ -27,7 +27,7 @@ void Register(int entry, const EffectEntry& e) {
 // Returns false when the marker freed itself.
 bool Exclamation(int entry, const ObjectRecord& o, int a, float bob) {
   EffectEntry& e = gs.effects[entry];
-  if (a == 4 && e.param2 != 2.0f) fx::Play(e.variant == 1 ? fx::D_EKUSUKURAME : fx::EXCLAMATION);
+  if (a == 4 && e.param2 != 2.0f) PlaySoundEffect(e.variant == 1 ? SE_D_EKUSUKURAME : SE_EXCLAMATION);
   if (a < 17) {
     if (e.variant == 1) {
       e.y = o.y - ABOVE - std::sin(bob) * 20.0f - 10.0f;
@@ -96,7 +96,7 @@ bool Stars(int entry, const ObjectRecord& o, int a, float sway) {
     return true;
   }
   e.y = o.y - float(o.radius * 2 / 3) + std::sin(Radians(e.angle)) * 20.0f;
-  if (a % 40 == 0) fx::Play(fx::PIYO);
+  if (a % 40 == 0) PlaySoundEffect(SE_PIYO);
   if (o.action != 8 || o.hp < 1 || o.workE >= o.workC - 10) {
     FreeEffect(entry);
     return false;
@@ -120,7 +120,7 @@ void UpdateEmotionMarker(int entry) {
     Register(entry, e);
     if (e.variant == 8 || e.variant == 9)
       e.angle = e.param2 == 2.0f ? 120.0f : e.param2 == 3.0f ? 240.0f : 0.0f;
-    if (e.variant == 5 && e.param2 != 1.0f && e.param2 != 2.0f) fx::Play(fx::SWET);
+    if (e.variant == 5 && e.param2 != 1.0f && e.param2 != 2.0f) PlaySoundEffect(SE_SWET);
     e.age = 0;
     return;
   }
@@ -142,7 +142,7 @@ void UpdateEmotionMarker(int entry) {
     case 1:
     case 2: alive = Exclamation(entry, *owner, a, bob); break;
     case 3:
-      if (a == 4) fx::Play(fx::QUESTION);
+      if (a == 4) PlaySoundEffect(SE_QUESTION);
       e.x = owner->x + std::sin(sway) * PI * 4.0f;
       e.rotation = std::sin(sway) * PI / 4.0f;
       break;

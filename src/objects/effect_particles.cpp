@@ -8,7 +8,7 @@
 #include "objects/effect_pool.h"
 #include "objects/entity_access.h"
 #include "objects/fx_math.h"
-#include "objects/fx_sound.h"
+#include "frame/sounds.h"
 
 namespace {
 
@@ -80,14 +80,14 @@ void UpdateEnergyParticle(int entry) {
       float reach = float(e.radius + 2 * p->radius);
       float dx = p->x - 20.0f - e.x, dy = p->y + 20.0f - e.y;
       if (reach * reach > dx * dx + dy * dy) {  // caught: no gauge
-        fx::Play(fx::TRANCE_GAUGE_UP);
+        PlaySoundEffect(SE_TRANCE_GAUGE_UP);
         FreeEffect(entry);
         return;
       }
     }
   }
   if (e.age >= 2000) {
-    fx::Play(fx::TRANCE_GAUGE_UP);
+    PlaySoundEffect(SE_TRANCE_GAUGE_UP);
     if (ObjectRecord* player = fx::PlayerObject())
       player->trance = std::clamp(player->trance + int(e.param1), 0, TRANCE_MAX);
     FreeEffect(entry);

@@ -16,6 +16,34 @@ constexpr int KIND_LIGHT = 16;
 
 bool ValidEntry(int entry) { return entry >= 0 && entry < EFFECT_CAPACITY; }
 
+// The free-state values; fields not named here keep what they held.
+void WriteFreeEntryValues(EffectEntry& e) {
+  e.type = -1;
+  e.age = -1;
+  e.action = 0;
+  e.variant = 0;
+  e.param1 = e.param2 = e.param3 = e.param4 = -1.0f;
+  e.dir = 0;
+  e.x = e.y = e.prevX = e.prevY = 0.0f;
+  e.vx = e.vy = 0.0f;
+  e.drawMode = 0;
+  e.tintR = e.tintG = e.tintB = 0;
+  e.blendParam = 0;
+  e.layer = 0;
+  e.frame = 0;
+  e.frameBase = 0;
+  e.flip = 0;
+  e.auxFlag = 0;
+  e.scriptedWalk = 0;
+  e.scale = 1.0f;
+  e.rotation = 0.0f;
+  e.ownerType = -1;
+  e.ownerIndex = -1;
+  e.linkedEffect = -1;
+  e.selfIndex = -1;
+  e.workA = e.workB = e.workC = e.workE = e.workF = -1;
+}
+
 }  // namespace
 
 void SpawnEffect(int kind, int variant, float x, float y, int dir, int ownerType, float param1,
@@ -29,6 +57,11 @@ void SpawnEffect(int kind, int variant, float x, float y, int dir, int ownerType
   if (slot == -1) {
     if (gs.effectHighIndex >= EFFECT_CAPACITY - 1) return;  // pool full: dropped
     slot = ++gs.effectHighIndex;
+    // A never-taken slot holds zeros: give it the free-state values first.
+    if (slot > gs.effectSlotsEverUsed) {
+      WriteFreeEntryValues(gs.effects[slot]);
+      gs.effectSlotsEverUsed = slot;
+    }
   }
   EffectEntry& e = gs.effects[slot];
   e.type = kind;
@@ -70,30 +103,7 @@ void FreeEffect(int entry) {
       break;
     default: break;
   }
-  e.type = -1;
-  e.age = -1;
-  e.action = 0;
-  e.variant = 0;
-  e.param1 = e.param2 = e.param3 = e.param4 = -1.0f;
-  e.dir = 0;
-  e.x = e.y = e.prevX = e.prevY = 0.0f;
-  e.vx = e.vy = 0.0f;
-  e.drawMode = 0;
-  e.tintR = e.tintG = e.tintB = 0;
-  e.blendParam = 0;
-  e.layer = 0;
-  e.frame = 0;
-  e.frameBase = 0;
-  e.flip = 0;
-  e.auxFlag = 0;
-  e.scriptedWalk = 0;
-  e.scale = 1.0f;
-  e.rotation = 0.0f;
-  e.ownerType = -1;
-  e.ownerIndex = -1;
-  e.linkedEffect = -1;
-  e.selfIndex = -1;
-  e.workA = e.workB = e.workC = e.workE = e.workF = -1;
+  WriteFreeEntryValues(e);
 }
 
 void UpdateEffects() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "frame/game_state.h"
+#include "frame/kit.h"
 
 namespace fx {
 
@@ -32,6 +33,6 @@ inline float CameraStepX() { return gs.cameraX - gs.cameraPrevX; }
 inline float CameraStepY() { return gs.cameraY - gs.cameraPrevY; }
 
 // A fresh uniform number 0..1 from the kit.
-float RandomUnit();
+inline float RandomUnit() { return float(RandomInt(10000)) / 10000.0f; }
 
 }  // namespace fx

@@ -7,7 +7,7 @@
 #include "frame/game_state.h"
 #include "objects/geometry.h"
 #include "objects/motion.h"
-#include "objects/sound_cues.h"
+#include "frame/sounds.h"
 #include "objects/sparks.h"
 
 namespace {
@@ -169,7 +169,7 @@ void AttackMeetsWall(int attack, int column, int row) {
   if (Breakable(cell->tilePattern)) {
     bool onBeat = a.workA == 0 ? a.age == 0 : a.age % a.workA == 0;
     if (playersAttack && a.param2 != 1.0f && onBeat) {
-      PlayCue(cue::SE_REFLECT);
+      PlaySoundEffect(SE_REFLECT);
       float phi = std::atan2(cy - a.y, cx - a.x);
       SpawnSpark(1, cx - std::cos(phi) * WALL_RADIUS, cy - std::sin(phi) * WALL_RADIUS, 10.0f, -1);
     }

@@ -21,6 +21,64 @@ constexpr int EFFECT_BOSS_AURA = 25;
 
 bool ValidSlot(int index) { return index >= 0 && index < OBJECT_CAPACITY; }
 
+// The free-slot values; fields not named here keep what they held.
+void WriteFreeSlotValues(ObjectRecord& o) {
+  o.age = -1;
+  o.auxFlag = 0;
+  o.type = -1;
+  o.action = 0;
+  o.variant = 0;
+  o.param1 = o.param2 = o.param3 = o.param4 = 0.0f;
+  o.auxA = o.auxB = o.auxC = o.auxD = -1.0f;
+  o.dir = 0;
+  o.x = o.y = o.prevX = o.prevY = 0.0f;
+  o.vx = o.vy = 0.0f;
+  o.drawX = o.drawY = 0.0f;
+  o.radius = 0;
+  o.workA = o.workB = o.workC = -1;
+  o.workE = o.workF = o.workG = o.workH = -1;
+  o.drawMode = 0;
+  o.tintR = o.tintG = o.tintB = 0;
+  o.blendParam = 0;
+  o.layer = 0;
+  o.frame = 0;
+  o.frameBase = 0;
+  o.scale = 1.0f;
+  o.rotation = 0.0f;
+  o.flip = 0;
+  o.ownerType = -1;
+  o.linkedEffect = -1;
+  o.scriptedWalk = 0;
+  o.selfIndex = -1;
+  o.damage = 0;
+
+  o.hp = -1;
+  o.hpMax = -1;
+  o.gaugeA = o.gaugeB = o.gaugeC = o.gaugeD = 0;
+  o.slot1 = o.slot2 = o.slot3 = -1;
+  o.slotIndex = 0;
+  o.charge = 0;
+  o.blinkTimer = 0;
+  o.blinkStep = -1;
+  o.emote = -1;
+  o.walkAnimate = 1;
+  o.onTop = -1;
+  std::memset(o.hitList, 0, sizeof o.hitList);
+  o.targetX = o.targetY = -1.0f;
+  o.cullMargin = -1;
+  o.knockPower = 0.0f;
+  o.reflected = 0;
+  o.marker = -1;
+  o.auxFlag3 = 0;
+  o.spawnDelay = 0.0f;
+  o.launched = 0;
+  o.launchFrames = 0;
+  o.explodeOnDeath = 1;
+  o.captureTimer = 0.0f;
+  o.auxInt10 = 0;
+  o.auxFlag6 = 0;
+}
+
 }  // namespace
 
 void RegisterTypeIndex(int type, int variant, int slot, int slotChoice) {
@@ -57,6 +115,12 @@ void SpawnObject(int type, int variant, float x, float y, int dir, int ownerType
   if (slot == -1) {
     if (gs.objectHighIndex + 1 > OBJECT_CAPACITY - 1) return;  // pool full: dropped
     slot = ++gs.objectHighIndex;
+    // A slot never taken since start-up holds zeros (emote 0, scale 0, ...):
+    // it starts from the free-slot values like every reused slot does.
+    if (slot > gs.objectSlotsEverUsed) {
+      WriteFreeSlotValues(gs.objects[slot]);
+      gs.objectSlotsEverUsed = slot;
+    }
   }
   ObjectRecord& o = gs.objects[slot];
   o.type = type;
@@ -122,61 +186,7 @@ void ResetObject(int index) {
     default: break;
   }
 
-  // The free-slot values; fields not named here keep what they held.
-  o.age = -1;
-  o.auxFlag = 0;
-  o.type = -1;
-  o.action = 0;
-  o.variant = 0;
-  o.param1 = o.param2 = o.param3 = o.param4 = 0.0f;
-  o.auxA = o.auxB = o.auxC = o.auxD = -1.0f;
-  o.dir = 0;
-  o.x = o.y = o.prevX = o.prevY = 0.0f;
-  o.vx = o.vy = 0.0f;
-  o.drawX = o.drawY = 0.0f;
-  o.radius = 0;
-  o.workA = o.workB = o.workC = -1;
-  o.workE = o.workF = o.workG = o.workH = -1;
-  o.drawMode = 0;
-  o.tintR = o.tintG = o.tintB = 0;
-  o.blendParam = 0;
-  o.layer = 0;
-  o.frame = 0;
-  o.frameBase = 0;
-  o.scale = 1.0f;
-  o.rotation = 0.0f;
-  o.flip = 0;
-  o.ownerType = -1;
-  o.linkedEffect = -1;
-  o.scriptedWalk = 0;
-  o.selfIndex = -1;
-  o.damage = 0;
-
-  o.hp = -1;
-  o.hpMax = -1;
-  o.gaugeA = o.gaugeB = o.gaugeC = o.gaugeD = 0;
-  o.slot1 = o.slot2 = o.slot3 = -1;
-  o.slotIndex = 0;
-  o.charge = 0;
-  o.blinkTimer = 0;
-  o.blinkStep = -1;
-  o.emote = -1;
-  o.walkAnimate = 1;
-  o.onTop = -1;
-  std::memset(o.hitList, 0, sizeof o.hitList);
-  o.targetX = o.targetY = -1.0f;
-  o.cullMargin = -1;
-  o.knockPower = 0.0f;
-  o.reflected = 0;
-  o.marker = -1;
-  o.auxFlag3 = 0;
-  o.spawnDelay = 0.0f;
-  o.launched = 0;
-  o.launchFrames = 0;
-  o.explodeOnDeath = 1;
-  o.captureTimer = 0.0f;
-  o.auxInt10 = 0;
-  o.auxFlag6 = 0;
+  WriteFreeSlotValues(o);
 }
 
 void ExemptAllies(int index) {

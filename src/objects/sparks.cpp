@@ -3,15 +3,10 @@
 #include "frame/game_state.h"
 #include "frame/kit.h"
 #include "objects/effect_pool.h"
-#include "objects/sound_cues.h"
+#include "frame/sounds.h"
 
 namespace {
 constexpr int KIND_SPARK = 28;
-}
-
-void PlayCue(int index) {
-  if (index < 0 || index >= SE_COUNT) return;
-  PlaySound(gs.seHandles[index], PLAY_BACK, 1);
 }
 
 bool ValidObject(int index) { return index >= 0 && index < OBJECT_CAPACITY; }
@@ -22,11 +17,3 @@ void SpawnSpark(int variant, float x, float y, float size, int owner) {
               ValidObject(owner) ? owner : -1);
 }
 
-void StartShake(int mode, float ampX, float ampY, int period, int decayDelay, float decay) {
-  gs.shakeMode = mode;
-  gs.shakeAmpX = ampX;
-  gs.shakeAmpY = ampY;
-  gs.shakePeriod = period;
-  gs.shakeDecayDelay = decayDelay;
-  gs.shakeDecay = decay;
-}

@@ -6,7 +6,7 @@
 #include "frame/game_state.h"
 #include "objects/motion.h"
 #include "objects/object_pool.h"
-#include "objects/sound_cues.h"
+#include "frame/sounds.h"
 #include "objects/sparks.h"
 
 namespace {
@@ -18,7 +18,7 @@ float CellCentre(int n) { return float(CELL_SIZE * n + CELL_SIZE / 2); }
 void AttackWallSpark(int object, float px, float py) {
   if (!ValidObject(object)) return;
   const ObjectRecord& o = gs.objects[object];
-  PlayCue(cue::SE_TEXT_VES_K);
+  PlaySoundEffect(SE_TEXT_VES_K);
   float theta = std::atan2(py - o.y, px - o.x);
   SpawnSpark(0, px - std::cos(theta) * WALL_RADIUS, py - std::sin(theta) * WALL_RADIUS,
              o.ownerType != 0 ? 5.0f : 8.0f, -1);
@@ -30,7 +30,7 @@ void BreakWallCell(int terrainClass, int column, int object, int row) {
   float cx = CellCentre(column), cy = CellCentre(row);
   float theta = std::atan2(o.y - cy, o.x - cx);
   SpawnSpark(0, cx + std::cos(theta) * WALL_RADIUS, cy + std::sin(theta) * WALL_RADIUS, 8.0f, object);
-  PlayCue(cue::SE_ROCK_BREAK);
+  PlaySoundEffect(SE_ROCK_BREAK);
   int ownerType = o.type;
   for (int i = 0; i < 6; ++i)
     SpawnObject(ROCK_DEBRIS, terrainClass, cx, cy, i < 3 ? 0 : 1, ownerType, 0.0f, -1.0f, -1.0f,

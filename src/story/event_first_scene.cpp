@@ -191,8 +191,17 @@ bool PassersStep(int p, int c) {
     if (WaitElapsed()) ChangeStage(NEXT_STAGE);
     return false;
   }
-  // While A or B walks in, the player's keys are held off.
-  if ((step == 113 && Walking(a)) || (step == 120 && Walking(b))) return false;
+  // While A or B walks in, the player's keys are held off; they come back
+  // on the arrival alone, so the line said on the way can then be closed.
+  if (step == 113 || step == 120) {
+    const int walker = step == 113 ? a : b;
+    if (!ActorExists(walker) || Walking(walker)) return false;
+    Face(walker, 1);
+    Sound(SE_WALK_VUSH);
+    gs.inputEnabled = 1;
+    Wait(40);
+    return true;
+  }
   const int actor = step >= 110 && step <= 117 ? a : (step >= 118 ? b : c);
   if (!StepReady(actor)) return false;
   switch (step) {
@@ -213,7 +222,6 @@ bool PassersStep(int p, int c) {
       ShakeBubble(6, 1, 2, 0.3f);
       gs.inputEnabled = 0;
       return true;
-    case 113: Face(a, 1); Sound(SE_WALK_VUSH); gs.inputEnabled = 1; Wait(40); return true;
     case 114: Mark(a, 4); Wait(80); return true;
     case 115:
       Say(a, 0, 3, 61, BEBE, SMALL);
@@ -231,7 +239,6 @@ bool PassersStep(int p, int c) {
       SayAt(gs.cameraX - 200, gs.cameraY + 250, 0, 5, 64, POPO, SMALL, b);
       gs.inputEnabled = 0;
       return true;
-    case 120: Face(b, 1); Sound(SE_WALK_VUSH); gs.inputEnabled = 1; Wait(40); return true;
     case 121: SayAt(gs.cameraX - 200, gs.cameraY + 250, 0, 5, 66, POPO, SMALL, b); Wait(10); return true;
     case 122: Say(a, 0, 3, 68, BEBE, SMALL); return true;
     case 123:

@@ -18,9 +18,12 @@ constexpr int NEXT_STAGE = 1;
 
 void CompanionSays(int entry) { Say(CompanionActor(), 0, 7, entry, HIYO, SMALL); }
 
+// Measured between the feet (the depth lines both walks aim at): the two
+// stand at different heights above their feet, so their centres pass more
+// than the radius apart even when they run into each other.
 bool Collided(int a, int b) {
   if (!ActorExists(a) || !ActorExists(b)) return false;
-  const float dx = ActorX(a) - ActorX(b), dy = ActorY(a) - ActorY(b);
+  const float dx = ActorX(a) - ActorX(b), dy = gs.objects[a].sortY - gs.objects[b].sortY;
   return std::sqrt(dx * dx + dy * dy) <= float(gs.objects[a].radius);
 }
 

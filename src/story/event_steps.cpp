@@ -145,7 +145,13 @@ void Sound(int se) { PlaySoundEffect(se); }
 int SpawnActor(int type, int variant, float x, float y, int dir) {
   const int slot = NextFreeSlot(gs.objects, gs.objectHighIndex, OBJECT_CAPACITY);
   SpawnObject(type, variant, x, y, dir, -1, -1.0f, -1.0f, -1.0f, -1.0f, -1, -1, 0.0f);
-  return slot >= 0 && gs.objects[slot].type == type ? slot : -1;
+  if (slot < 0 || gs.objects[slot].type != type) return -1;
+  // A slot never used before holds zeros, not the reset values: without its
+  // walk animation a story character keeps its feet at its centre until it
+  // first walks, and a walk that keeps its depth would aim at a line the
+  // animated walker never reaches.
+  gs.objects[slot].walkAnimate = 1;
+  return slot;
 }
 
 void SpawnEffectAt(int kind, int variant, float x, float y, int owner) {

@@ -15,10 +15,16 @@ constexpr int DRAW_FRAMES_RESTART = 20;
 constexpr int OPENING_WAIT = 12;
 constexpr int BLIP_EVERY = 4;
 
-// Bottom window layout.
-constexpr int WINDOW_LEFT = 52, WINDOW_TOP = 400, WINDOW_PITCH = 12, WINDOW_LINE = 28;
+// Bottom window layout. The window picture (736 x 192) hangs centred on
+// screen (512, 554), its frame inside (160..864, 474..634); the text block
+// fills its inside (29 characters to a line), and the options sit right of
+// the choice cursor, drawn centred on (252 or 552, 549 or 577).
+constexpr int TEXT_SHIFT_X = 114, TEXT_SHIFT_Y = 84;
+constexpr int WINDOW_LEFT = 52 + TEXT_SHIFT_X, WINDOW_TOP = 400 + TEXT_SHIFT_Y;
+constexpr int WINDOW_PITCH = 12, WINDOW_LINE = 28;
 constexpr int WINDOW_LINE_BYTES = 58;
-constexpr int OPTION_LEFT = 150, OPTION_TOP = 455, OPTION_COLUMN = 300, OPTION_ROW = 28;
+constexpr int OPTION_LEFT = 150 + TEXT_SHIFT_X, OPTION_TOP = 455 + TEXT_SHIFT_Y;
+constexpr int OPTION_COLUMN = 300, OPTION_ROW = 28;
 constexpr int OPTION_PITCH = 22;
 
 struct BubbleLayout {

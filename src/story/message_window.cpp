@@ -29,6 +29,11 @@ bool Moves(int counter) {
   return counter == 1 || (counter > FIRST_REPEAT && counter % REPEAT_EVERY == 0);
 }
 
+void PlayPushSound() {
+  const int pushSound = gs.seHandles[SE_TEXT_PUSH_INDEX];
+  if (!IsSoundPlaying(pushSound)) PlaySound(pushSound, PLAY_BACK, 1);
+}
+
 void SpawnChoiceCursor(int slot, float x, float y) {
   SpawnEffect(EFFECT_CHOICE_CURSOR, 0, x, y, 0, -1, float(slot), -1.0f, -1.0f, -1.0f, -1);
 }
@@ -120,6 +125,26 @@ void CMessage::MessageMove() {
     return;
   }
   if (e && e->isChoice == 1) MoveChoice();
+  else if (gs.eventActive == 1) TurnPage();
+}
+
+// A fully shown plain text during an event waits for the reader: the confirm
+// button shows its next page, or closes the window after the last one, so
+// the script (which waits for the window to close) goes on. Outside events
+// a sign's text stays until the player walks away.
+void CMessage::TurnPage() {
+  if (gs.actionHeld[ACTION_ATTRACT] != 1) return;
+  const MessageEntry* e = EventEntry(currentEntry);
+  PlayPushSound();
+  const int page = e ? e->next[0] : -1;
+  const MessageEntry* following = EventEntry(page);
+  if (following == nullptr || following->isChoice == 1) {
+    gs.messageMoveFrames = 0;
+    FirstDoMess();
+    return;
+  }
+  revealed = 0;
+  currentEntry = page;
 }
 
 void CMessage::MoveChoice() {
@@ -128,8 +153,7 @@ void CMessage::MoveChoice() {
     MoveCursor();
     return;
   }
-  const int pushSound = gs.seHandles[SE_TEXT_PUSH_INDEX];
-  if (!IsSoundPlaying(pushSound)) PlaySound(pushSound, PLAY_BACK, 1);
+  PlayPushSound();
   lastEntry = currentEntry;
   lastOption = cursor;
   const int target = cursor >= 0 && cursor < MESSAGE_OPTIONS ? e.next[cursor] : -1;

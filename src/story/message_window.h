@@ -69,5 +69,6 @@ class CMessage {
  private:
   void MoveChoice();
   void MoveCursor();
+  void TurnPage();
   void DrawBottomWindow(const MessageEntry& e);
 };

@@ -12,6 +12,7 @@
 #include "backends/headless/media_check.h"
 #include "characters/behaviours.h"
 #include "characters/object_types.h"
+#include "field/open_floor.h"
 #include "frame/game_state.h"
 #include "objects/object_pool.h"
 
@@ -21,6 +22,7 @@ class AbilityFixture : public ::testing::Test {
 
   void SetUp() override {
     InitGameStateBlock();
+    OpenFloor();
     KitUseBackend(&kit);
     KitSeedRandom(HeadlessKit::DEFAULT_SEED);
     std::string path = ::testing::TempDir() + "fx_sound.wav";

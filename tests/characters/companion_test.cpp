@@ -4,7 +4,7 @@
 #include "characters/companion.h"
 #include "characters/footprints.h"
 #include "objects/effect_pool.h"
-#include "objects/fx_sound.h"
+#include "frame/sounds.h"
 
 namespace {
 
@@ -111,7 +111,7 @@ TEST_F(CompanionTest, KnockedAwayKeepsLastHeartThenLosesItSeventyFramesIntoPanic
   kit.sounds.clear();
   Frames(1);
   EXPECT_EQ(C().hp, 0);
-  EXPECT_EQ(Plays(fx::HIMEI), 1);
+  EXPECT_EQ(Plays(SE_HIMEI), 1);
 }
 
 TEST_F(CompanionTest, KnockAwayCostsAHeartWhenSheHasMore) {
@@ -201,8 +201,7 @@ TEST_F(CompanionTest, NeverHealsABrokenDownPlayer) {
   EXPECT_EQ(C().workI, 10) << "counts while she stands at a hurt player's side";
 }
 
-// Needs HealObject from the contact rules.
-TEST_F(CompanionTest, DISABLED_HealsTwoAtSixtyFramesThenEveryThirty) {
+TEST_F(CompanionTest, HealsTwoAtSixtyFramesThenEveryThirty) {
   player = PlacePlayer(530.0f, 500.0f);
   companion = PlaceCompanion(500.0f, 509.0f);
   P().hp = 10;

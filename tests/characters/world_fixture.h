@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "backends/headless/headless_kit.h"
+#include "field/open_floor.h"
 #include "frame/game_state.h"
 
 class WorldTest : public ::testing::Test {
@@ -15,9 +16,7 @@ class WorldTest : public ::testing::Test {
   void SetUp() override {
     InitGameStateBlock();
     KitUseBackend(&kit);
-    // Open floor everywhere: a zero map is all circular walls (class 0).
-    for (auto& column : gs.fieldMap)
-      for (MapCell& cell : column) cell.terrainClass = 6;
+    OpenFloor();
   }
   void TearDown() override { KitUseBackend(nullptr); }
 

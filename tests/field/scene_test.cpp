@@ -2,11 +2,11 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <unistd.h>
 
 #include "../objects/object_fixture.h"
+#include "backends/headless/media_check.h"
 #include "field/scene.h"
 #include "field/tile_grid.h"
 #include "objects/effect_pool.h"
@@ -315,7 +315,7 @@ TEST_F(Scene, SoundUpkeepKeepsTheMusicLooping) {
   fs::create_directories(dir);
   for (int i = 0; i < 3; ++i) {
     std::string path = (dir / ("s" + std::to_string(i))).string();
-    std::ofstream(path) << "x";
+    ASSERT_TRUE(WriteStandInSound(path.c_str()));
     (i < 2 ? gs.bgmHandles[i] : gs.seHandles[5]) = LoadSound(path.c_str(), 3);
   }
   fs::remove_all(dir);

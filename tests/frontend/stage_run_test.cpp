@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "characters/object_types.h"
 #include "characters/world_fixture.h"
 #include "field/map_file.h"
@@ -7,21 +9,40 @@ namespace {
 
 class StageRunTest : public WorldTest {};
 
-// Disabled until the exit contact rule and the first maps have landed: with
-// the contact and map stubs the player walks through the exit untouched.
-// Walks the player from the start of stage 0 to its first exit and on into
-// stage 1, standing in for the fade by jumping it to black when asked.
-TEST_F(StageRunTest, DISABLED_WalkFromStage0IntoStage1) {
+// Walks the player from the start of stage 0 along the open floor to the
+// exit right of it and down onto it, then on into stage 1, standing in for
+// the fade by jumping it to black when asked. Runs in a scratch folder with a
+// copy of the generated maps (open floor inside a wall border), so the save
+// file the stage change writes lands there.
+TEST_F(StageRunTest, WalkFromStage0IntoStage1) {
+  namespace fs = std::filesystem;
+  const fs::path maps = fs::path(RUKA_RUN_DIR) / "mydat" / "map";
+  ASSERT_TRUE(fs::is_directory(maps)) << "run make data first";
+  struct ScratchRunDir {
+    fs::path before = fs::current_path();
+    fs::path dir = fs::path(::testing::TempDir()) / "stage_run";
+    explicit ScratchRunDir(const fs::path& from) {
+      fs::remove_all(dir);
+      fs::create_directories(dir / "mydat" / "save");
+      fs::copy(from, dir / "mydat" / "map");
+      fs::current_path(dir);
+    }
+    ~ScratchRunDir() {
+      fs::current_path(before);
+      fs::remove_all(dir);
+    }
+  } scratch(maps);
   ResetGame();
   gs.stageNumber = 0;
   LoadStageMap();
+  ASSERT_NE(gs.fieldMap[0][0].terrainClass, 6) << "the stage 0 map was not read";
   SetUpStage();
   gs.fadeDirection = FADE_IDLE;
   gs.fadeLevel = 0;
   for (int frame = 0; frame < 600 && gs.stageNumber == 0; ++frame) {
     const ObjectRecord& p = gs.objects[gs.playerIndex < 0 ? 0 : gs.playerIndex];
     if (p.x < 9160) {
-      Hold({ACTION_RIGHT, ACTION_DOWN});
+      Hold({ACTION_RIGHT});
     } else {
       Hold({ACTION_DOWN});
     }

@@ -5,6 +5,7 @@
 
 #include "backends/headless/headless_kit.h"
 #include "field/field_state.h"
+#include "field/open_floor.h"
 #include "frame/game_state.h"
 #include "objects/object_pool.h"
 
@@ -37,11 +38,6 @@ class ObjectFixture : public ::testing::Test {
   static void SetCell(int column, int row, int terrainClass, int pattern) {
     gs.fieldMap[column][row].terrainClass = terrainClass;
     gs.fieldMap[column][row].tilePattern = pattern;
-  }
-  // Fills the whole map with open floor (class 6).
-  static void OpenFloor() {
-    for (auto& column : gs.fieldMap)
-      for (MapCell& cell : column) cell.terrainClass = 6;
   }
   int CountObjects(int type) const {
     int n = 0;

@@ -90,3 +90,47 @@ TEST_F(Pools, EffectSlotsAndMarkerRegistry) {
   EXPECT_EQ(gs.effects[10].type, -1);
   FreeEffect(-1);
 }
+
+// A slot taken for the first time since start-up starts from the free-slot
+// values, exactly like a slot freed by ResetObject, not from zeros.
+TEST_F(Pools, FirstUseOfASlotStartsFromTheFreeValues) {
+  Spawn(ANT);
+  Spawn(ANT);
+  ResetObject(1);
+  gs.objects[1].speed = 3.5f;  // a kept field survives reuse
+  Spawn(COMPANION);            // reused slot 1
+  Spawn(SHOOTER);              // fresh slot 2
+  for (int slot : {0, 1, 2}) {
+    SCOPED_TRACE(slot);
+    const ObjectRecord& o = gs.objects[slot];
+    EXPECT_EQ(o.emote, -1);
+    EXPECT_EQ(o.marker, -1);
+    EXPECT_EQ(o.walkAnimate, 1);
+    EXPECT_EQ(o.explodeOnDeath, 1);
+    EXPECT_EQ(o.scale, 1.0f);
+    EXPECT_EQ(o.workA, -1);
+    EXPECT_EQ(o.auxA, -1.0f);
+    EXPECT_EQ(o.hp, -1);
+    EXPECT_EQ(o.linkedEffect, -1);
+    EXPECT_EQ(o.selfIndex, slot);  // the spawn's own fields still win
+    EXPECT_EQ(o.age, -1);
+  }
+  EXPECT_EQ(gs.objects[1].speed, 3.5f);
+  EXPECT_EQ(gs.objects[1].type, COMPANION);
+
+  // After a pool clear the slots are not fresh any more: kept fields stay.
+  gs.objects[2].speed = 2.0f;
+  ClearObjectPool();
+  Spawn(ANT);
+  Spawn(ANT);
+  Spawn(ANT);
+  EXPECT_EQ(gs.objects[2].speed, 2.0f);
+
+  SpawnEffect(18, 0, 0, 0, 0, -1, 0, 0, 0, 0, -1);
+  const EffectEntry& e = gs.effects[0];
+  EXPECT_EQ(e.scale, 1.0f);
+  EXPECT_EQ(e.linkedEffect, -1);
+  EXPECT_EQ(e.workA, -1);
+  EXPECT_EQ(e.param1, 0.0f);  // spawn fields are written after the free values
+  EXPECT_EQ(e.selfIndex, 0);
+}

@@ -49,6 +49,87 @@ TEST_F(MessageWindowTest, RevealWaitsTwentyFramesThenTwoBytesEverySecondFrame) {
   EXPECT_EQ(CurrentMessageEntry(), 0);  // a plain page waits for the script
 }
 
+// During an event the confirm key turns a fully shown page and closes the
+// window after the last; a half-shown page and a sign outside events wait.
+TEST_F(MessageWindowTest, ConfirmTurnsPagesAndClosesOnlyDuringEvents) {
+  LoadText(A + P + A + A + "\n");  // entry 0 -> entry 1
+  gs.eventActive = 1;
+  OpenMessage(-1, 4, 0, 0, -1, -1, -1, 0, 0);
+  Frames(21);
+  EXPECT_EQ(w.revealed, 1);
+  Hold({ACTION_ATTRACT});
+  Frame();
+  EXPECT_EQ(w.currentEntry, 0) << "not yet fully shown";
+  Hold({});
+  Frames(2);
+  Hold({ACTION_ATTRACT});
+  Frame();
+  EXPECT_EQ(w.currentEntry, 1);
+  EXPECT_EQ(w.revealed, 0);
+  for (int f = 0; f < 6; ++f) {  // held on: the key turns one page per press
+    Hold({ACTION_ATTRACT});
+    Frame();
+  }
+  EXPECT_EQ(w.currentEntry, 1);
+  EXPECT_EQ(w.revealed, 4);
+  Hold({});
+  Frame();
+  Hold({ACTION_ATTRACT});
+  Frame();
+  EXPECT_EQ(CurrentMessageEntry(), -1);
+
+  gs.eventActive = 0;
+  Hold({});
+  OpenMessage(-1, 4, 1, 0, -1, -1, -1, 0, 0);
+  Frames(30);
+  Hold({ACTION_ATTRACT});
+  Frame();
+  EXPECT_EQ(CurrentMessageEntry(), 1) << "outside events a text waits for its owner";
+}
+
+// The bottom window's texts lie inside its picture (736 x 192, centred
+// where the window entry stands), and each option starts right of the
+// choice cursor that marks it.
+TEST_F(MessageWindowTest, BottomWindowTextStaysInsideItsPicture) {
+  std::string line;
+  for (int i = 0; i < 58; ++i) line += A;  // two full lines of 29 characters
+  LoadText(line + Q + A + A + Q + A + Q + A + Q + A + "\n");
+  gs.cameraX = 1000.0f;
+  gs.cameraY = 2000.0f;
+  OpenMessage(-1, 4, 0, 0, -1, -1, -1, 0, 0);
+  Frames(20 + 2 * 58 + 2);
+  w.cursor = 3;
+  Frame();
+  int frameEntry = -1, cursorEntry = -1;
+  for (int i = 0; i <= gs.effectHighIndex; ++i) {
+    if (gs.effects[i].type == EFFECT_WINDOW_FRAME && gs.effects[i].variant == 0) frameEntry = i;
+    if (gs.effects[i].type == EFFECT_CHOICE_CURSOR) cursorEntry = i;
+  }
+  ASSERT_GE(frameEntry, 0);
+  ASSERT_GE(cursorEntry, 0);
+  const float left = gs.effects[frameEntry].x - gs.cameraX + 512 - 368;
+  const float top = gs.effects[frameEntry].y - gs.cameraY + 384 - 96;
+  kit.draws.clear();
+  DrawMessageWindows();
+  int pieces = 0;
+  for (const DrawCall& d : kit.draws) {
+    if (d.kind != DrawCall::TEXT) continue;
+    ++pieces;
+    EXPECT_GE(d.x, left + 16) << d.x << "," << d.y;
+    EXPECT_GE(d.y, top + 16) << d.x << "," << d.y;
+    EXPECT_LE(d.x + 25, left + 736 - 16) << d.x << "," << d.y;
+    EXPECT_LE(d.y + 25, top + 192 - 16) << d.x << "," << d.y;
+  }
+  EXPECT_EQ(pieces, 58 + 5);
+  // Option 3 is drawn last; the cursor stands just left of its first piece.
+  const DrawCall& option3 = kit.draws.back();
+  const float cursorX = gs.effects[cursorEntry].x - gs.cameraX + 512;
+  const float cursorY = gs.effects[cursorEntry].y - gs.cameraY + 384;
+  EXPECT_GT(option3.x, cursorX + 9);
+  EXPECT_LT(option3.x, cursorX + 40);
+  EXPECT_NEAR(option3.y + 12, cursorY, 6);
+}
+
 struct CursorCase {
   const char* name;
   std::string options;  // which of the four options exist, '1' = present

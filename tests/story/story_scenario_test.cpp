@@ -1,62 +1,254 @@
-// The two long scripts played through the play scene with the default data,
-// each message closed by a scripted key press.
+// The long scripts played through the real frame loop with the default
+// data: the game starts as the program does, a reader presses the confirm
+// key once each text is fully shown, and the scripts must run every step to
+// their stage change or the ending.
 #include <unistd.h>
 
-#include "frame/play_scene.h"
-#include "frontend/stage_setup.h"
-#include "story/event_dispatch.h"
+#include <cmath>
+#include <set>
+#include <vector>
+
+#include "backends/headless/headless_kit.h"
+#include "characters/object_types.h"
+#include "frame/game_state.h"
+#include "frame/kit.h"
+#include "frame/main_loop.h"
+#include "frame/run_start.h"
+#include "objects/geometry.h"
+#include "objects/object_pool.h"
+#include "story/event_text.h"
 #include "story/messages.h"
-#include "story_fixture.h"
+#include "gtest/gtest.h"
 
 namespace {
 
-class StoryScenarioTest : public StoryTest {
+class StoryScenario : public ::testing::Test {
  protected:
+  HeadlessKit kit;
   char oldDir[4096] = {};
+  bool confirmDown = false;
+  std::set<int> stepsSeen;
+  std::vector<int> entriesOpened;  // the entry of each message as it opens
+  int lastEntry = -1;
+
   void SetUp() override {
-    StoryTest::SetUp();
+    InitGameStateBlock();
+    kit.recordCalls = false;
+    KitUseBackend(&kit);
     ASSERT_NE(getcwd(oldDir, sizeof oldDir), nullptr);
     ASSERT_EQ(chdir(RUKA_RUN_DIR), 0) << "generate the data set first (make data)";
-    LoadMessageSystem();
+    ASSERT_EQ(GameStartUp(), 0);
   }
   void TearDown() override {
+    GameShutDown();
+    KitUseBackend(nullptr);
     if (oldDir[0] && chdir(oldDir) != 0) ADD_FAILURE() << "cannot return to " << oldDir;
-    StoryTest::TearDown();
   }
-  // Plays until the event ends; a message is closed by the script once fully
-  // shown, as a player would read it and go on.
-  void PlayEvent(int maxFrames) {
-    for (int f = 0; f < maxFrames && gs.eventActive == 1; ++f) {
-      gs.sceneState = SCENE_PLAY;
-      if (gs.fadeDirection == FADE_OUT) gs.fadeLevel = 255;
-      RunPlayScene();
-      const CMessage& w = gs.messageWindows[0];
-      const MessageEntry* e = EventEntry(w.currentEntry);
-      if (e && e->isChoice == 0 && w.revealed >= e->text.length) CloseMessage(0);
+
+  bool TextFullyShown() const {
+    const CMessage& w = gs.messageWindows[0];
+    const MessageEntry* e = EventEntry(w.currentEntry);
+    return e && e->isChoice == 0 && w.revealed >= e->text.length;
+  }
+
+  // One frame of the program; the reader taps the confirm key (one frame
+  // down, one up) whenever a text is fully shown.
+  void Frame() {
+    if (confirmDown) {
+      kit.SetKey(KEY_RETURN, false);
+      confirmDown = false;
+    } else if (TextFullyShown()) {
+      kit.SetKey(KEY_RETURN, true);
+      confirmDown = true;
     }
+    if (gs.eventActive == 1) stepsSeen.insert(gs.eventId * 1000 + gs.eventStep);
+    ASSERT_TRUE(GameFrame());
+    if (gs.eventActive == 1) stepsSeen.insert(gs.eventId * 1000 + gs.eventStep);
+    const int entry = CurrentMessageEntry();
+    if (entry != -1 && lastEntry == -1) entriesOpened.push_back(entry);
+    lastEntry = entry;
+  }
+  // Frames until the event `id` is no longer running (at most `limit`).
+  void PlayEvent(int id, int limit) {
+    for (int f = 0; f < limit && gs.eventActive == 1 && gs.eventId == id; ++f) {
+      Frame();
+      if (HasFatalFailure()) return;
+    }
+    if (gs.eventActive == 1 && gs.eventId == id) {
+      const int p = gs.playerIndex;
+      ADD_FAILURE() << "event " << id << " stuck at step " << gs.eventStep << " timer "
+                    << gs.eventTimer << "/" << gs.eventWait << " message " << CurrentMessageEntry()
+                    << " pan " << gs.cameraPanSpeed << " player walking "
+                    << (p >= 0 ? int(gs.objects[p].scriptedWalk) : -1);
+    }
+  }
+  std::set<int> Steps(int id, int first, int last) const {
+    std::set<int> s;
+    for (int k = first; k <= last; ++k) s.insert(id * 1000 + k);
+    return s;
+  }
+  std::set<int> StepsOf(int id) const {
+    std::set<int> s;
+    for (int k : stepsSeen)
+      if (k / 1000 == id) s.insert(k);
+    return s;
   }
 };
 
-// Disabled until the camera pan and the field map land: with their stubs the
-// pan never arrives and the prologue waits at its first pan step.
-TEST_F(StoryScenarioTest, DISABLED_PrologueRunsToStageOne) {
-  gs.stageNumber = 8;
-  SetUpStage();
+TEST_F(StoryScenario, PrologueRunsEveryStepToStageOne) {
+  LaunchRun(8, -1);
   ASSERT_EQ(gs.eventId, 0);
-  PlayEvent(20000);
+  PlayEvent(0, 20000);
   EXPECT_EQ(gs.eventActive, 0);
+  EXPECT_EQ(gs.eventId, -1);
   EXPECT_EQ(gs.stageNumber, 1);
+  EXPECT_EQ(gs.sceneState, SCENE_PLAY);
+  std::set<int> expected = Steps(0, 0, 45);
+  for (int k : Steps(0, 51, 77)) expected.insert(k);
+  EXPECT_EQ(StepsOf(0), expected);
+  EXPECT_EQ(entriesOpened, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13, 15, 16, 17}));
+  // Stage 1 is playable: the fade-in ends and the keys come back.
+  for (int f = 0; f < 120; ++f) Frame();
+  EXPECT_EQ(gs.inputEnabled, 1);
+  EXPECT_EQ(gs.cameraFollowIndex, gs.playerIndex);
 }
 
-// Disabled for the same reason as the prologue.
-TEST_F(StoryScenarioTest, DISABLED_FirstStorySceneRunsToStageThree) {
-  gs.stageNumber = 3;
-  SetUpStage();
-  StartEvent(1);
-  PlayEvent(30000);
+TEST_F(StoryScenario, FirstStorySceneRunsEveryStepToStageThree) {
+  // Stage 9 places the player and the companion where the scene plays.
+  LaunchRun(9, 1);
+  PlayEvent(1, 40000);
   EXPECT_EQ(gs.eventActive, 0);
-  EXPECT_EQ(gs.stageNumber, 3);
   EXPECT_EQ(gs.eventId, -1);
+  EXPECT_EQ(gs.stageNumber, 3);
+  EXPECT_EQ(StepsOf(1), Steps(1, 0, 136));
+  EXPECT_EQ(entriesOpened,
+            (std::vector<int>{18, 19, 20, 21, 23, 31, 35, 37, 38, 40, 41, 43, 44, 45, 47, 48, 51,
+                              52, 53, 54, 55, 56, 58, 59, 60, 61, 63, 64, 66, 68, 69, 71, 73, 75,
+                              77}));
+}
+
+// The event pause menu through real key presses: pause in the middle of a
+// dialogue, choose the skip row, and the follow-on stage is built behind the
+// fade with the window closed.
+TEST_F(StoryScenario, SkippingALongEventLandsWhereFinishingItDoes) {
+  struct Case {
+    int stage, event, followOn;
+  };
+  for (const Case c : {Case{8, 0, 1}, Case{9, 1, 3}}) {
+    SCOPED_TRACE(c.event);
+    LaunchRun(c.stage, c.event);
+    for (int f = 0; f < 3000 && !TextFullyShown(); ++f) {
+      ASSERT_TRUE(GameFrame());
+    }
+    ASSERT_TRUE(TextFullyShown()) << "a dialogue is showing";
+    auto tap = [&](int key) {
+      kit.SetKey(key, true);
+      ASSERT_TRUE(GameFrame());
+      kit.SetKey(key, false);
+      ASSERT_TRUE(GameFrame());
+    };
+    tap(KEY_SPACE);
+    ASSERT_EQ(gs.paused, 1);
+    EXPECT_EQ(gs.fadeLevel, 154);
+    tap(KEY_DOWN);
+    tap(KEY_Z);
+    for (int f = 0; f < 200 && gs.eventActive == 1; ++f) ASSERT_TRUE(GameFrame());
+    EXPECT_EQ(gs.eventActive, 0);
+    EXPECT_EQ(gs.eventId, -1);
+    EXPECT_EQ(gs.stageNumber, c.followOn);
+    EXPECT_EQ(gs.paused, 0);
+    EXPECT_EQ(CurrentMessageEntry(), -1);
+    for (int f = 0; f < 120; ++f) ASSERT_TRUE(GameFrame());
+    EXPECT_EQ(gs.inputEnabled, 1) << "the fade-in ends and play goes on";
+    EXPECT_EQ(gs.sceneState, SCENE_PLAY);
+  }
+}
+
+// The boss, brought near the end of its health after its introduction,
+// falls to three counters: in each of its open windows a heavy shot of its
+// own reaches the player where she stands, the reflect key throws it back
+// and the contact rules stun the boss. The player walks to the companion
+// whenever the barrage makes her panic. The defeat event plays to the ending
+// screen, and the pause key returns to the title.
+TEST_F(StoryScenario, BossFallsToCountersThenTheEndingReturnsToTheTitle) {
+  LaunchRun(7, -1);
+  ASSERT_EQ(gs.eventId, 15);
+  PlayEvent(15, 3000);
+  ASSERT_EQ(gs.eventActive, 0);
+  EXPECT_EQ(StepsOf(15), Steps(15, 0, 5));
+  EXPECT_EQ(gs.cameraFollowIndex, gs.playerIndex);
+
+  const int boss = gs.bossIndex, player = gs.playerIndex;
+  ASSERT_GE(boss, 0);
+  ASSERT_GE(player, 0);
+  ASSERT_EQ(gs.objects[boss].hpMax, 500);
+  gs.objects[boss].hp = 30;
+  int stuns = 0, shot = -1, lastAction = gs.objects[boss].action;
+  bool reflectDown = false;
+  for (int f = 0; f < 30000 && gs.eventActive == 0; ++f) {
+    ObjectRecord& b = gs.objects[boss];
+    if (b.action == 6 && lastAction != 6) ++stuns;
+    lastAction = b.action;
+    if (shot == -1 && b.action == 5 && b.guard == 0) {
+      // The shot comes down the line from the boss and reaches the player.
+      const ObjectRecord& p = gs.objects[player];
+      const float heading = std::atan2(p.y - b.y, p.x - b.x);
+      shot = 0;
+      while (shot <= gs.objectHighIndex && gs.objects[shot].type != -1) ++shot;
+      SpawnObject(ENEMY_ATTACK, 5, p.x - 60.0f * std::cos(heading), p.y - 60.0f * std::sin(heading),
+                  0, BOSS, 0.0f, 2.0f, heading, 2.0f, boss, b.spawnTag, 0.0f);
+      ASSERT_EQ(gs.objects[shot].type, ENEMY_ATTACK);
+    }
+    // A companion hit by the barrage panics: walk to her with the arrow keys
+    // to calm her, as a player would.
+    const ObjectRecord& c = gs.objects[gs.companionIndex];
+    const ObjectRecord& p = gs.objects[player];
+    const bool panicking = gs.companionIndex >= 0 && c.action == 2;
+    kit.SetKey(KEY_LEFT, panicking && c.x < p.x - 8.0f);
+    kit.SetKey(KEY_RIGHT, panicking && c.x > p.x + 8.0f);
+    kit.SetKey(KEY_UP, panicking && c.y < p.y - 8.0f);
+    kit.SetKey(KEY_DOWN, panicking && c.y > p.y + 8.0f);
+    // Tap the reflect key until the shot is on its way back.
+    const bool waiting = shot >= 0 && gs.objects[shot].type == ENEMY_ATTACK &&
+                         gs.objects[shot].reflected == 0;
+    reflectDown = waiting && !reflectDown;
+    kit.SetKey(KEY_Z, reflectDown);
+    if (shot >= 0 && !waiting && b.action != 5) shot = -1;
+    Frame();
+    if (HasFatalFailure()) return;
+    ASSERT_NE(gs.sceneState, SCENE_GAME_OVER) << "frame " << f;
+  }
+  kit.ReleaseAll();
+  EXPECT_EQ(stuns, 3);
+  ASSERT_EQ(gs.eventId, 16);
+  EXPECT_LE(gs.objects[boss].hp, 0);
+
+  PlayEvent(16, 5000);
+  // Step 0 runs in the very frame of the defeat, before any frame ends in it.
+  EXPECT_EQ(StepsOf(16), Steps(16, 1, 11));
+  EXPECT_EQ(gs.sceneState, SCENE_ENDING);
+  EXPECT_EQ(gs.eventActive, 0);
+  EXPECT_EQ(gs.objects[boss].type, -1) << "the boss left the field";
+  EXPECT_EQ(entriesOpened, (std::vector<int>{0, 1}));
+
+  for (int f = 0; f < 30; ++f) Frame();
+  EXPECT_EQ(gs.sceneState, SCENE_ENDING) << "the ending waits for the pause key";
+  kit.SetKey(KEY_SPACE, true);
+  Frame();
+  kit.SetKey(KEY_SPACE, false);
+  EXPECT_EQ(gs.sceneState, SCENE_TITLE);
+}
+
+// The last stage only waits, then shows the ending.
+TEST_F(StoryScenario, LastStageWaitsThenShowsTheEnding) {
+  LaunchRun(13, -1);
+  ASSERT_EQ(gs.eventId, 28);
+  for (int f = 0; f < 79; ++f) Frame();
+  EXPECT_EQ(gs.sceneState, SCENE_PLAY);
+  for (int f = 0; f < 5 && gs.sceneState == SCENE_PLAY; ++f) Frame();
+  EXPECT_EQ(gs.sceneState, SCENE_ENDING);
+  EXPECT_EQ(gs.eventActive, 0);
+  EXPECT_EQ(gs.bgmEnabled, 0);
 }
 
 }  // namespace

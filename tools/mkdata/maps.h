@@ -2,16 +2,14 @@
 // each value a 4-byte decimal text field, rows top to bottom.
 #pragma once
 
-#include <string>
+#include "maps_toolkit.h"
 
-constexpr int kMapCells = 200;
-constexpr int kMapValuesPerCell = 8;
-constexpr int kMapFieldBytes = 4;
-// Cell classes used by the first maps: open floor and an unbreakable hard wall.
-constexpr int kFloorClass = 6;
-constexpr int kFloorPattern = 0;
-constexpr int kWallClass = 2;
-constexpr int kWallPattern = 1;
-
-// One map as file bytes: open floor inside a one-cell border of hard walls.
-std::string BorderedFloorMap();
+// The large first map: the garden and halls of stages 0 to 3, the caves of
+// stage 4, the desert of stage 5, the meadow of the prologue (8, 9), the
+// ruin of stage 12 and the marsh of stage 11.
+void DrawFirstMap(MapCanvas& map);
+// The second map: the snowfield of stage 10, the dark ruin of stage 6, the
+// boss's crystal hall (7) and the ants' nest beside it.
+void DrawSecondMap(MapCanvas& map);
+// The final stage: an empty field.
+void DrawFinalMap(MapCanvas& map);

@@ -55,9 +55,24 @@ bool LoadInputs(Run& run) {
   return true;
 }
 
-// Runs the frames; returns the first frame whose hash differs from the
+// Saves the screenshots asked for after frame `f`; false when one failed.
+bool TakeScreenshots(const PlaytestOptions& o, SdlKit* sdl, int64_t f) {
+  bool ok = true;
+  for (const Screenshot& shot : o.screenshots) {
+    if (shot.frame != f || sdl == nullptr) continue;
+    if (!sdl->SaveScreenshot(shot.path.c_str())) {
+      std::fprintf(stderr, "playtest: cannot write %s\n", shot.path.c_str());
+      ok = false;
+    }
+  }
+  return ok;
+}
+
+// Runs the frames, feeding scripted or replayed input to `injected` in
+// headless mode; returns the first frame whose hash differs from the
 // replayed recording, or -1.
-int64_t RunFrames(Run& run, HeadlessKit& headless, InputTapKit& tap, Recording& record) {
+int64_t RunFrames(Run& run, HeadlessInput& injected, SdlKit* sdl, InputTapKit& tap,
+                  Recording& record, bool& shotsOk) {
   const PlaytestOptions& o = run.options;
   const bool replaying = !o.replayPath.empty();
   const bool verify = replaying && !run.replay.hashes.empty() && run.replay.kit == "headless";
@@ -71,13 +86,14 @@ int64_t RunFrames(Run& run, HeadlessKit& headless, InputTapKit& tap, Recording& 
   for (int64_t f = 0; o.frames < 0 || f < o.frames; ++f) {
     if (o.headless) {
       if (replaying) {
-        CopyInput(player.NextFrame(), headless.input);
+        CopyInput(player.NextFrame(), injected);
       } else {
         ApplyInputScript(run.script, scriptCursor, f, scripted);
-        CopyInput(scripted, headless.input);
+        CopyInput(scripted, injected);
       }
     }
     if (!GameFrame()) break;
+    shotsOk = TakeScreenshots(o, sdl, f) && shotsOk;
     const uint64_t hash = GameStateHash();
     if (!o.recordPath.empty()) recorder.AddFrame(tap.Seen(), hash);
     if (verify && hash != run.replay.hashes[size_t(f)]) return f;
@@ -97,14 +113,24 @@ int main(int argc, char** argv) {
   }
   if (!LoadInputs(run)) return 2;
   const PlaytestOptions& o = run.options;
-  if (!o.screenshots.empty()) std::fprintf(stderr, "playtest: screenshots need the off-screen renderer\n");
 
   InitGameStateBlock();
   HeadlessKit headless(o.seed);
   headless.recordCalls = false;
+  // Screenshots of a headless run: the whole run goes through the SDL kit's
+  // off-screen mode, with the same seed and the same injected input.
+  const bool offscreen = o.headless && !o.screenshots.empty();
   std::unique_ptr<SdlKit> sdl;
-  if (!o.headless) sdl = std::make_unique<SdlKit>();
-  InputTapKit tap(o.headless ? static_cast<KitBackend&>(headless) : *sdl);
+  if (offscreen) {
+    SdlKitOptions sdlOptions;
+    sdlOptions.offscreen = true;
+    sdlOptions.seed = o.seed;
+    sdl = std::make_unique<SdlKit>(sdlOptions);
+  } else if (!o.headless) {
+    sdl = std::make_unique<SdlKit>();
+  }
+  InputTapKit tap(sdl ? static_cast<KitBackend&>(*sdl) : headless);
+  HeadlessInput& injected = offscreen ? sdl->input : headless.input;
   KitUseBackend(&tap);
   KitSeedRandom(o.seed);
   if (GameStartUp() != 0) {
@@ -118,9 +144,10 @@ int main(int argc, char** argv) {
   record.stage = o.stage;
   record.event = o.event;
   record.kit = o.headless ? "headless" : "sdl";
-  const int64_t mismatch = RunFrames(run, headless, tap, record);
+  bool shotsOk = true;
+  const int64_t mismatch = RunFrames(run, injected, sdl.get(), tap, record, shotsOk);
 
-  int status = 0;
+  int status = shotsOk ? 0 : 1;
   if (mismatch >= 0) {
     std::fprintf(stderr, "playtest: replay differs from the recording at frame %lld\n",
                  static_cast<long long>(mismatch));

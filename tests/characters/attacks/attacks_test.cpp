@@ -29,7 +29,7 @@ TEST_F(Attacks, SlashFanReachAndLifetimeByPower) {
     int cell;
   } cases[] = {{200.0f, 7, 50.0f + 6 * 8.0f, 8}, {500.0f, 8, 50.0f + 7 * 20.0f, 9}};
   for (const Case& c : cases) {
-    InitGameStateBlock();
+    Fresh();
     SpawnAttack(3, 0.0f, 0.0f, 0, c.power, -1.0f, 0.0f, 1.0f);  // ant facing down
     Frame();  // the parent and, in higher slots, its nine blades start
     ASSERT_EQ(Count(ENEMY_ATTACK, 3), 10);
@@ -59,7 +59,7 @@ TEST_F(Attacks, SlashFanReachAndLifetimeByPower) {
 
 TEST_F(Attacks, HomingShotFliesStraightThenTurnsToTheCompanionOrThePlayer) {
   for (bool companion : {true, false}) {
-    InitGameStateBlock();
+    Fresh();
     Place(PLAYER, 0.0f, 600.0f);
     if (companion) Place(COMPANION, 0.0f, -600.0f);
     const int shot = SpawnAttack(5, 0.0f, 0.0f, 0, 1.0f, 4.0f, 0.0f, 0.0f, SHOOTER);
@@ -183,7 +183,7 @@ TEST_F(GasClouds, ChasesOnlyTheCalmCompanionWithin130) {
     bool chases;
   } cases[] = {{0, 100.0f, true}, {2, 100.0f, false}, {0, 200.0f, false}, {-1, 0.0f, false}};
   for (const Case& c : cases) {
-    InitGameStateBlock();
+    Fresh();
     Place(PLAYER, 50.0f, 0.0f);  // the player is never chased
     Release(0.0f, 0.0f);
     const ObjectRecord& l = gs.objects[leader];

@@ -76,7 +76,7 @@ TEST_F(Boss, GathersFor178FramesThenStartsTheBarrage) {
   FramesUntilAction(2, 100);
   kit.sounds.clear();
   EXPECT_EQ(FramesUntilAction(4, 300), 178);
-  EXPECT_EQ(Played(enemy_sound::SHOOT_READY), 1);
+  EXPECT_EQ(Played(SE_SHOOT_READY), 1);
   EXPECT_EQ(B().guard, 3);
 }
 
@@ -187,7 +187,7 @@ TEST_F(Boss, DefeatKeepsTheBossAndEndsThePanicWarning) {
     Frame();
     EXPECT_EQ(B().type, BOSS);
     EXPECT_EQ(B().frame, 0);
-    EXPECT_EQ(Played(enemy_sound::KEIKOKU, SoundCall::STOP), companionAction == 2 ? 1 : 0);
+    EXPECT_EQ(Played(SE_KEIKOKU, SoundCall::STOP), companionAction == 2 ? 1 : 0);
   }
 }
 

@@ -6,13 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "backends/headless/headless_kit.h"
+#include "backends/headless/media_check.h"
 #include "characters/behaviours.h"
 #include "characters/enemies_common.h"
 #include "characters/object_types.h"
+#include "field/open_floor.h"
 #include "frame/game_state.h"
 #include "objects/object_pool.h"
 
@@ -23,8 +24,13 @@ class EnemyFixture : public ::testing::Test {
   void SetUp() override {
     KitUseBackend(&kit);
     kit.Startup();
-    InitGameStateBlock();
+    Fresh();
     KitSeedRandom(7);
+  }
+  // A cleared game state on an open map.
+  static void Fresh() {
+    InitGameStateBlock();
+    OpenFloor();
   }
   void TearDown() override { KitUseBackend(nullptr); }
 
@@ -91,7 +97,7 @@ class EnemyFixture : public ::testing::Test {
   // Gives every sound slot its own loaded handle.
   void LoadSounds() {
     const std::string path = ::testing::TempDir() + "enemy_fixture_sound.wav";
-    if (FILE* f = std::fopen(path.c_str(), "wb")) std::fclose(f);
+    WriteStandInSound(path.c_str());
     for (int i = 0; i < SE_COUNT; ++i) gs.seHandles[i] = LoadSound(path.c_str(), 3);
   }
   // How often sound slot `se` was played (or stopped) since the last clear.

@@ -120,7 +120,7 @@ TEST_F(EnemyFrame, NoItemDropsBeforeStageFour) {
 
 TEST_F(EnemyFrame, DropItemGivesHeartsOnlyWithACompanion) {
   for (bool companion : {false, true}) {
-    InitGameStateBlock();
+    Fresh();
     if (companion) Place(COMPANION, 0.0f, 0.0f);
     for (int k = 0; k < 400; ++k) DropItem(10.0f, 10.0f, ANT);
     const int items = Count(ITEM);

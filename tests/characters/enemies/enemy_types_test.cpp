@@ -22,7 +22,7 @@ TEST_F(EnemyTypes, AntWithoutCompanionNeverFleesAndStrikesWithinSixtyOfThePlayer
     int action;
   } cases[] = {{20.0f + 60.0f - 1.0f, 3}, {20.0f + 60.0f + 1.0f, 0}, {300.0f, 0}};
   for (const Case& c : cases) {
-    InitGameStateBlock();
+    Fresh();
     Place(PLAYER, 0.0f, 0.0f);
     const int ant = SpawnReady(ANT, 0, c.gap, 0.0f);
     Frame();
@@ -38,7 +38,7 @@ TEST_F(EnemyTypes, AntStrikesAfterSixtyOneFramesOrSixteenWithTheCompanionClose) 
     float power;
   } cases[] = {{false, 61, 200.0f}, {true, 16, 200.0f}};
   for (const Case& c : cases) {
-    InitGameStateBlock();
+    Fresh();
     Place(PLAYER, 0.0f, 0.0f);
     // The companion 90 px from the ant: inside 80 + her radius, outside her strike reach.
     if (c.companion) Place(COMPANION, 140.0f, 0.0f);
@@ -81,7 +81,7 @@ TEST_F(EnemyTypes, ShooterVolleys) {
     int gap;
   } cases[] = {{0, 3, 7}, {2, 2, 10}, {4, 2, 10}};
   for (const Case& c : cases) {
-    InitGameStateBlock();
+    Fresh();
     Place(PLAYER, 300.0f, 0.0f);  // right of a shooter facing down
     const int shooter = SpawnReady(SHOOTER, c.variant, 0.0f, 0.0f, 0);
     int firstShot = -1, lastShot = -1, shots = 0;
@@ -134,7 +134,7 @@ TEST_F(EnemyTypes, BallEnemyWakesForCalmCompanionOrPlayerOnly) {
       {2, 300.0f, 300.0f, true},   {0, 900.0f, 3000.0f, false},
   };
   for (const Case& c : cases) {
-    InitGameStateBlock();
+    Fresh();
     Place(PLAYER, c.playerGap, 0.0f);
     if (c.companionAction >= 0) {
       const int companion = Place(COMPANION, 0.0f, c.companionGap);

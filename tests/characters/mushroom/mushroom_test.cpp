@@ -37,7 +37,7 @@ TEST_F(Mushroom, ReactsToTheCompanionWhenSheIsThereElseToThePlayer) {
       {false, 0.0f, 700.0f, false},
   };
   for (const Case& c : cases) {
-    InitGameStateBlock();
+    Fresh();
     Place(PLAYER, c.playerGap, 0.0f);
     if (c.companion) Place(COMPANION, 0.0f, c.companionGap);
     SpawnReady(MUSHROOM, 0, 0.0f, 0.0f, 0, 600.0f);
@@ -69,7 +69,7 @@ TEST_F(Mushroom, BreaksUpOverSixtyFramesWithoutRestartingAPlayingSound) {
   gs.objects[b].hp = 0;
   kit.sounds.clear();
   Frame();
-  EXPECT_EQ(Played(enemy_sound::MASH_BREAK), 1);
+  EXPECT_EQ(Played(SE_MASH_BREAK), 1);
   EXPECT_EQ(gs.objects[a].frame, 4);
   Frames(58);
   EXPECT_EQ(gs.objects[a].type, MUSHROOM);

@@ -1,0 +1,135 @@
+#include "frame/archive_cache.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "frame/archive_format.h"
+#include "frame/archive_paths.h"
+
+namespace {
+
+struct OpenArchive {
+  std::string path;
+  ArchiveIndex index;
+};
+
+struct ArchiveLayer {
+  std::string extension = ARCHIVE_DEFAULT_EXTENSION;
+  ArchiveKey key = DeriveArchiveKey(nullptr);
+  std::map<std::string, std::unique_ptr<OpenArchive>> open;
+  // The folder prefix (upper-cased components) that matched last, and its archive.
+  std::vector<std::string> lastPrefix;
+  OpenArchive* lastArchive = nullptr;
+};
+
+ArchiveLayer& Layer() {
+  static ArchiveLayer layer;
+  return layer;
+}
+
+std::string Upper(const std::string& s) {
+  std::string u = s;
+  for (char& c : u)
+    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+  return u;
+}
+
+ArchiveReadFn FileReader(const std::string& path) {
+  return [path](uint64_t offset, size_t n, uint8_t* out) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    bool ok = fseeko(f, off_t(offset), SEEK_SET) == 0 && std::fread(out, 1, n, f) == n;
+    std::fclose(f);
+    return ok;
+  };
+}
+
+// The archive at `path`, opened once and kept; nullptr when there is none
+// or it is unusable (tried again next time).
+OpenArchive* ArchiveAt(const std::string& path) {
+  ArchiveLayer& layer = Layer();
+  auto it = layer.open.find(path);
+  if (it != layer.open.end()) return it->second.get();
+  struct stat info;
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return nullptr;
+  if (int(layer.open.size()) >= ARCHIVE_CACHE_LIMIT) return nullptr;
+  auto archive = std::make_unique<OpenArchive>();
+  archive->path = path;
+  if (!archive->index.Open(FileReader(path), uint64_t(info.st_size), layer.key)) return nullptr;
+  OpenArchive* result = archive.get();
+  layer.open.emplace(path, std::move(archive));
+  return result;
+}
+
+bool StartsWith(const std::vector<std::string>& upper, const std::vector<std::string>& prefix) {
+  if (prefix.empty() || upper.size() <= prefix.size()) return false;
+  for (size_t i = 0; i < prefix.size(); ++i)
+    if (upper[i] != prefix[i]) return false;
+  return true;
+}
+
+}  // namespace
+
+void SetArchiveExtensionSetting(const char* extension) {
+  std::string e = extension ? extension : "";
+  if (e.empty() || e.size() > size_t(ARCHIVE_EXTENSION_LIMIT)) e = ARCHIVE_DEFAULT_EXTENSION;
+  Layer().extension = e;
+  ForgetOpenArchives();
+}
+
+void SetArchiveKeySetting(const char* keyString) {
+  Layer().key = DeriveArchiveKey(keyString && *keyString ? keyString : nullptr);
+  ForgetOpenArchives();
+}
+
+void ForgetOpenArchives() {
+  ArchiveLayer& layer = Layer();
+  layer.open.clear();
+  layer.lastPrefix.clear();
+  layer.lastArchive = nullptr;
+}
+
+ArchiveLookup LookUpArchivePath(const char* path, std::vector<uint8_t>* out) {
+  ArchiveLayer& layer = Layer();
+  const std::vector<std::string> parts = AbsolutePathComponents(path);
+  std::vector<std::string> upper;
+  for (const std::string& p : parts) upper.push_back(Upper(p));
+
+  OpenArchive* archive = nullptr;
+  size_t prefixLength = 0;
+  if (StartsWith(upper, layer.lastPrefix)) {
+    archive = layer.lastArchive;
+    prefixLength = layer.lastPrefix.size();
+  } else {
+    std::string folder;
+    for (size_t i = 0; i + 1 < parts.size() && !archive; ++i) {
+      folder += "/" + parts[i];
+      archive = ArchiveAt(folder + "." + layer.extension);
+      prefixLength = i + 1;
+    }
+    if (!archive) return ArchiveLookup::PLAIN;
+    layer.lastPrefix.assign(upper.begin(), upper.begin() + long(prefixLength));
+    layer.lastArchive = archive;
+  }
+
+  std::vector<std::string> names;
+  for (size_t i = prefixLength; i < parts.size(); ++i) {
+    std::string cp932;
+    if (!Utf8ToCp932(parts[i], cp932)) return ArchiveLookup::MISSING;
+    names.push_back(ArchiveSearchName(cp932));
+  }
+  ArchiveFile file;
+  if (!archive->index.Find(names, file)) return ArchiveLookup::MISSING;
+  if (out && !archive->index.Load(FileReader(archive->path), file, *out)) return ArchiveLookup::BROKEN;
+  return ArchiveLookup::FOUND;
+}
+
+void ReportKitMessage(const char* cp932) {
+  std::string utf8;
+  if (!Cp932ToUtf8(cp932, utf8)) utf8 = cp932;
+  std::fputs(utf8.c_str(), stderr);
+}

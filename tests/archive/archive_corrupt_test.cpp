@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "archive/archive_fixture.h"
+#include "frame/archive_bytes.h"
+#include "frame/archive_format.h"
+#include "frame/kit.h"
+#include "frame/kit_files.h"
+
+namespace {
+
+const std::vector<TreeFile> TREE = {
+    {"a/one.bin", Bytes("first file")},
+    {"a/two.bin", std::vector<uint8_t>(3000, 'x')},
+    {"three.bin", Bytes("third")},
+};
+
+class CorruptArchiveTest : public ArchiveTest {
+ protected:
+  std::vector<uint8_t> plain;  // descrambled
+  ArchiveKey key = DeriveArchiveKey(RUKA_ARCHIVE_KEY);
+
+  void SetUp() override {
+    ArchiveTest::SetUp();
+    plain = Pack("mydat/pict.pkd", TREE);
+    ScrambleArchiveBytes(plain.data(), plain.size(), 0, key);
+  }
+  uint32_t Field(size_t at) const { return ReadLe32(&plain[at]); }
+  void WriteScrambled(std::vector<uint8_t> bytes) {
+    ScrambleArchiveBytes(bytes.data(), bytes.size(), 0, key);
+    WriteFile("mydat/pict.pkd", bytes);
+  }
+  // Every file either loads whole and right, or fails.
+  void ExpectRightOrFailed(const char* what) {
+    for (const TreeFile& f : TREE) {
+      bool ok = false;
+      const std::vector<uint8_t> got = Load("mydat/pict/" + f.path, &ok);
+      if (ok) {
+        EXPECT_EQ(got, f.bytes) << what << " " << f.path;
+      }
+    }
+  }
+  size_t FileEntry(int n) const {
+    return Field(12) + Field(16) + size_t(n) * ArchiveFileEntryBytes(2);
+  }
+};
+
+TEST_F(CorruptArchiveTest, BadFieldsFailCleanly) {
+  const size_t tables = Field(12), files = Field(16), dirs = Field(20);
+  struct Case {
+    const char* name;
+    size_t at;
+    uint32_t value;
+  } cases[] = {
+      {"tablesSize past the file", 4, 0x7FFFFFF0u},
+      {"tablesStart past the file", 12, 0xFFFFFF00u},
+      {"file table outside the tables", 16, 0xFFFFFFF0u},
+      {"directory table outside the tables", 20, 0xFFFFFFF0u},
+      {"dataStart past the file", 8, 0x7FFFFFFFu},
+      {"root file count huge", tables + dirs + 8, 0xFFFFFFFFu},
+      {"root first file outside", tables + dirs + 12, 0x7FFFFFF0u},
+      {"name offset outside", tables + files + 44, 0xFFFFFFF0u},
+      {"folder entry offset outside", FileEntry(1) + 32, 0xFFFFFF00u},
+      {"data offset past the file", FileEntry(3) + 32, 0xFFFFFF00u},
+      {"stored size past the file", FileEntry(3) + 36, 0x7FFFFFFFu},
+      {"packed size past the file", FileEntry(4) + 40, 0x7FFFFFFFu},
+      {"packed size inside the block head", FileEntry(4) + 40, 4},
+      {"decoded size wrong", FileEntry(4) + 36, 100000},
+  };
+  for (const Case& c : cases) {
+    std::vector<uint8_t> bytes = plain;
+    ASSERT_LE(c.at + 4, bytes.size()) << c.name;
+    WriteLe32(&bytes[c.at], c.value);
+    WriteScrambled(bytes);
+    ExpectRightOrFailed(c.name);
+  }
+  // A bad version or magic makes the archive unusable: the loose file serves.
+  for (size_t at : {size_t(0), size_t(2)}) {
+    std::vector<uint8_t> bytes = plain;
+    WriteLe16(&bytes[at], at == 0 ? 0x1234 : 4);
+    WriteScrambled(bytes);
+    WriteFile("mydat/pict/three.bin", Bytes("loose"));
+    EXPECT_EQ(Load("mydat/pict/three.bin"), Bytes("loose")) << at;
+  }
+}
+
+TEST_F(CorruptArchiveTest, EveryTruncationFailsAndNoFlippedByteCrashes) {
+  for (size_t length = 0; length < plain.size(); ++length) {
+    WriteScrambled(std::vector<uint8_t>(plain.begin(), plain.begin() + long(length)));
+    ExpectRightOrFailed("truncated");
+  }
+  for (size_t at = 0; at < plain.size(); ++at) {
+    std::vector<uint8_t> bytes = plain;
+    bytes[at] ^= 0xA5;
+    WriteScrambled(bytes);
+    // Without a checksum a changed size may still load: only no crash.
+    for (const TreeFile& f : TREE) Load("mydat/pict/" + f.path);
+  }
+}
+
+}  // namespace

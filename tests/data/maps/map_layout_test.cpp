@@ -1,0 +1,258 @@
+// The map files of the default data set, read back through the game's own
+// loader: every place the stages and their scripts put something is open
+// floor, each stage's places are reachable from its start along passages
+// two cells wide, and every cell shows a tile that has a picture.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <queue>
+#include <string>
+#include <vector>
+
+#include "characters/object_types.h"
+#include "data/generated_data.h"
+#include "field/map_file.h"
+#include "frame/game_state.h"
+#include "frontend/stage_tables.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using Grid = std::array<std::array<MapCell, MAP_CELLS>, MAP_CELLS>;  // [column][row]
+
+// The three maps, each loaded once by LoadStageMap from the generated folder.
+const Grid& MapOf(int stage) {
+  static std::map<std::string, std::unique_ptr<Grid>> loaded;
+  const std::string path = StageMapPath(stage);
+  auto& grid = loaded[path];
+  if (!grid) {
+    const fs::path old = fs::current_path();
+    fs::current_path(fs::path(GeneratedMydat()).parent_path());
+    InitGameStateBlock();
+    gs.stageNumber = stage;
+    LoadStageMap();
+    fs::current_path(old);
+    grid = std::make_unique<Grid>();
+    for (int c = 0; c < MAP_CELLS; ++c)
+      for (int r = 0; r < MAP_CELLS; ++r) (*grid)[c][r] = gs.fieldMap[c][r];
+  }
+  return *grid;
+}
+
+// Open floor: not a wall class, not class 4 growth (spawns avoid it too).
+bool Open(const Grid& g, int c, int r) {
+  if (c < 0 || r < 0 || c >= MAP_CELLS || r >= MAP_CELLS) return false;
+  int k = g[c][r].terrainClass;
+  return k < 0 || k > 4;
+}
+
+// Walkable for the reach test: open or low growth, which blocks nothing.
+bool Walkable(const Grid& g, int c, int r) {
+  if (c < 0 || r < 0 || c >= MAP_CELLS || r >= MAP_CELLS) return false;
+  return g[c][r].terrainClass >= 4;
+}
+
+struct Place {
+  int stage;
+  float x, y;
+  std::string what;
+};
+
+// Every point of the stage tables: starts, companions, sign boards and their
+// triggers, exits, triggers, enemies and props.
+std::vector<Place> TablePlaces() {
+  std::vector<Place> places;
+  for (int s = 0; s < STAGE_COUNT; ++s) {
+    const StageStart& st = stageStarts[s];
+    if (!st.setsCamera) continue;
+    places.push_back({s, st.x, st.y, "start"});
+    if (!st.hasCompanion) continue;
+    float cx = st.companionRelative ? st.x + st.companionX : st.companionX;
+    float cy = st.companionRelative ? st.y + st.companionY : st.companionY;
+    places.push_back({s, cx, cy, "companion"});
+  }
+  for (int i = 0; i < signPlacementCount; ++i) {
+    const SignPlacement& p = signPlacements[i];
+    places.push_back({p.stage, p.boardX, p.boardY, "sign " + std::to_string(p.message)});
+    places.push_back({p.stage, p.triggerX, p.triggerY, "sign trigger " + std::to_string(p.message)});
+  }
+  for (int i = 0; i < objectPlacementCount; ++i) {
+    const ObjectPlacement& p = objectPlacements[i];
+    places.push_back({p.stage, p.x, p.y, "object type " + std::to_string(p.type)});
+  }
+  return places;
+}
+
+// The points of the waves and of the scripted scenes, with the stage whose
+// area holds them.
+const Place kScriptPlaces[] = {
+    {5, 6280, 6920, "wave 0"},     {10, 1720, 9880, "wave 1"},   {10, 3560, 11080, "wave 2"},
+    {10, 2920, 10760, "wave 2"},   {10, 2360, 11320, "wave 2"},  {2, 2840, 14430, "wave 3"},
+    {1, 4360, 15080, "wave 4"},    {11, 6040, 11720, "wave 5"},  {0, 7480, 14680, "wave 6"},
+    {5, 4200, 7400, "wave 7"},     {5, 4280, 7480, "wave 7"},    {5, 4440, 7560, "wave 7"},
+    {5, 4360, 7720, "wave 7"},     {5, 4200, 7800, "wave 7"},    {2, 3640, 13800, "wave 8"},
+    {2, 3560, 13880, "wave 8"},    {2, 3480, 13960, "wave 8"},   {2, 3400, 14120, "wave 8"},
+    {2, 3560, 14280, "wave 8"},    {2, 3960, 14280, "wave 8"},   {2, 3960, 14040, "wave 8"},
+    {2, 4800, 13960, "wave 8"},    {2, 4880, 13960, "wave 8"},
+    // The prologue in the meadow of stage 8.
+    {8, 2160, 8920, "prologue walk"}, {8, 2320, 8920, "prologue pan"},
+    {8, 1640, 8920, "companion enters"}, {8, 2400, 8920, "companion runs"},
+    {8, 2760, 8920, "companion walks"}, {8, 2240, 8900, "light"}, {8, 2260, 8920, "walk"},
+    {8, 2360, 8920, "walk"},       {8, 2920, 8920, "walk"},      {8, 1640, 8880, "visitors enter"},
+    {8, 2320, 8880, "visitor walk"}, {8, 2800, 8880, "visitor walk"}, {8, 2280, 8880, "visitor walk"},
+    // The first story scene, in the glade of stage 9.
+    {9, 3520, 8880, "walk"},       {9, 3800, 8680, "walk"},      {9, 4440, 8520, "walk"},
+    {9, 4800, 8520, "walk"},       {9, 3560, 8840, "visitor enters"}, {9, 4010, 8560, "visitor walk"},
+    {9, 3560, 9080, "visitor enters"}, {9, 3770, 8640, "visitor walk"}, {9, 4520, 8560, "visitor walk"},
+    {9, 4330, 8640, "visitor walk"}, {9, 3880, 8600, "pan"},      {9, 3720, 8600, "pan"},
+    // The boss's defeat.
+    {7, 9880, 850, "companion walk"}, {7, 9800, 840, "player walk"},
+};
+
+// Areas where a wave or a script scatters enemies: the shared tries run out
+// after a handful of wall cells, so the whole square must be open.
+struct Scatter {
+  int stage;
+  int x, y, radius;
+  const char* what;
+};
+const Scatter kScatters[] = {
+    {5, 6280, 6920, 160, "wave 0"},
+    {0, 7480, 14680, 200, "wave 6"},
+    {7, 12520, 1000, 200, "the ant swarm"},
+};
+
+// A 2 x 2 block of walkable cells with its top-left at (c, r).
+bool BlockWalkable(const Grid& g, int c, int r) {
+  return Walkable(g, c, r) && Walkable(g, c + 1, r) && Walkable(g, c, r + 1) && Walkable(g, c + 1, r + 1);
+}
+
+// Cells covered by 2 x 2 walkable blocks joined side by side to the block
+// holding (sx, sy): where a party of two fits.
+std::vector<std::vector<bool>> ReachFrom(const Grid& g, float sx, float sy) {
+  std::vector<std::vector<bool>> block(MAP_CELLS, std::vector<bool>(MAP_CELLS, false));
+  std::vector<std::vector<bool>> cell(MAP_CELLS, std::vector<bool>(MAP_CELLS, false));
+  std::queue<std::pair<int, int>> todo;
+  int c0 = int(sx) / 80, r0 = int(sy) / 80;
+  for (int dc = -1; dc <= 0; ++dc)
+    for (int dr = -1; dr <= 0; ++dr)
+      if (BlockWalkable(g, c0 + dc, r0 + dr)) {
+        block[c0 + dc][r0 + dr] = true;
+        todo.push({c0 + dc, r0 + dr});
+      }
+  while (!todo.empty()) {
+    auto [c, r] = todo.front();
+    todo.pop();
+    for (int i = 0; i < 4; ++i) cell[c + i % 2][r + i / 2] = true;
+    const int steps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    for (auto& s : steps) {
+      int nc = c + s[0], nr = r + s[1];
+      if (nc < 0 || nr < 0 || nc >= MAP_CELLS - 1 || nr >= MAP_CELLS - 1) continue;
+      if (block[nc][nr] || !BlockWalkable(g, nc, nr)) continue;
+      block[nc][nr] = true;
+      todo.push({nc, nr});
+    }
+  }
+  return cell;
+}
+
+std::vector<Place> AllPlaces() {
+  std::vector<Place> places = TablePlaces();
+  places.insert(places.end(), std::begin(kScriptPlaces), std::end(kScriptPlaces));
+  return places;
+}
+
+TEST(MapLayoutTest, EveryPlacedThingStandsOnOpenFloor) {
+  for (const Place& p : AllPlaces()) {
+    SCOPED_TRACE("stage " + std::to_string(p.stage) + " " + p.what + " at (" + std::to_string(int(p.x)) +
+                 ", " + std::to_string(int(p.y)) + ")");
+    EXPECT_TRUE(Open(MapOf(p.stage), int(p.x) / 80, int(p.y) / 80));
+  }
+}
+
+TEST(MapLayoutTest, EachStageReachesAllItsPlacesFromItsStart) {
+  const std::vector<Place> places = AllPlaces();
+  for (int s = 0; s < STAGE_COUNT; ++s) {
+    if (!stageStarts[s].setsCamera) continue;
+    const Grid& g = MapOf(s);
+    const auto reach = ReachFrom(g, stageStarts[s].x, stageStarts[s].y);
+    for (const Place& p : places) {
+      if (p.stage != s) continue;
+      SCOPED_TRACE("stage " + std::to_string(s) + " " + p.what + " at (" + std::to_string(int(p.x)) + ", " +
+                   std::to_string(int(p.y)) + ")");
+      EXPECT_TRUE(reach[int(p.x) / 80][int(p.y) / 80]);
+    }
+  }
+}
+
+TEST(MapLayoutTest, ScatterAreasAndTheBossArenaAreOpenThroughout) {
+  for (const Scatter& s : kScatters) {
+    SCOPED_TRACE(s.what);
+    const Grid& g = MapOf(s.stage);
+    for (int x = s.x - s.radius; x <= s.x + s.radius; x += 40)
+      for (int y = s.y - s.radius; y <= s.y + s.radius; y += 40) EXPECT_TRUE(Open(g, x / 80, y / 80)) << x << ", " << y;
+  }
+  // The boss wanders over 9640..10120 x 440..1000 and rises to y 150 when beaten.
+  const Grid& g = MapOf(7);
+  for (int x = 9640; x <= 10120; x += 80)
+    for (int y = 440; y <= 1000; y += 80) EXPECT_TRUE(Open(g, x / 80, y / 80)) << x << ", " << y;
+  for (int y = 150; y <= 840; y += 40) EXPECT_TRUE(Open(g, 9840 / 80, y / 80)) << "rise at y " << y;
+}
+
+// The tiles draw floor cell 8 x pattern + class and, for classes 0..4, wall
+// cell 5 x pattern + class: the pictures hold 12 floor and 8 wall patterns.
+TEST(MapLayoutTest, EveryCellHasPicturesAndTheEdgeIsWalled) {
+  for (int stage : {0, 6, 13}) {
+    SCOPED_TRACE(StageMapPath(stage));
+    std::vector<uint8_t> file = ReadAll(GeneratedMydat() + "/map/" + fs::path(StageMapPath(stage)).filename().string());
+    EXPECT_EQ(file.size(), 1280000u);
+    const Grid& g = MapOf(stage);
+    std::string firstBad;
+    int bad = 0;
+    for (int c = 0; c < MAP_CELLS; ++c)
+      for (int r = 0; r < MAP_CELLS; ++r) {
+        const MapCell& m = g[c][r];
+        bool wall = m.terrainClass >= 0 && m.terrainClass <= 4;
+        bool floor = m.terrainClass == 6 || m.terrainClass == 7;
+        bool pictured = (wall && m.tilePattern >= 0 && m.tilePattern <= 7) ||
+                        (floor && m.tilePattern >= 0 && m.tilePattern <= 11);
+        bool edge = c == 0 || r == 0 || c == MAP_CELLS - 1 || r == MAP_CELLS - 1;
+        bool hard = m.terrainClass == 2 || m.terrainClass == 3;
+        if (pictured && (!edge || hard)) continue;
+        if (bad++ == 0)
+          firstBad = std::to_string(c) + ", " + std::to_string(r) + ": class " + std::to_string(m.terrainClass) +
+                     " pattern " + std::to_string(m.tilePattern);
+      }
+    EXPECT_EQ(bad, 0) << "first at " << firstBad;
+  }
+}
+
+// The stages use every kind of wall: breakable and swaying round walls,
+// solid round walls, hard blocks with their end pieces, and low growth.
+TEST(MapLayoutTest, TheFirstMapOffersEveryKindOfWall) {
+  const Grid& g = MapOf(0);
+  struct Kind {
+    const char* name;
+    bool (*is)(const MapCell&);
+  };
+  const Kind kinds[] = {
+      {"solid round", [](const MapCell& m) { return m.terrainClass == 0 && m.tilePattern > 3; }},
+      {"breakable round", [](const MapCell& m) { return m.terrainClass == 1 && m.tilePattern % 2 == 0 && m.tilePattern < 4; }},
+      {"swaying round", [](const MapCell& m) { return m.terrainClass <= 1 && m.tilePattern % 2 == 1 && m.tilePattern < 4; }},
+      {"block", [](const MapCell& m) { return m.terrainClass == 2; }},
+      {"block end", [](const MapCell& m) { return m.terrainClass == 3; }},
+      {"growth", [](const MapCell& m) { return m.terrainClass == 4; }},
+  };
+  for (const Kind& k : kinds) {
+    bool found = false;
+    for (int c = 1; c < MAP_CELLS - 1 && !found; ++c)
+      for (int r = 1; r < MAP_CELLS - 1 && !found; ++r) found = k.is(g[c][r]) && Walkable(g, c - 1, r);
+    EXPECT_TRUE(found) << k.name << " next to the way";
+  }
+}
+
+}  // namespace

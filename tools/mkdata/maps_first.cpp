@@ -1,0 +1,176 @@
+#include "maps.h"
+
+#include <utility>
+
+namespace {
+
+// Stage 0: a paved hall of signs from the west gate to the east arch, with
+// a south alcove as the first way out and a garden off its west end.
+void SignHall(MapCanvas& m) {
+  m.Rock({84, 170, 180, 198}, kStoneBrick);
+  m.Floor({103, 184, 163, 190}, kPaving);
+  m.Floor({112, 191, 116, 193}, kPaving);  // alcove of the first exit
+  m.Floor({164, 186, 165, 190}, kPaving);  // the east arch
+  // Stone posts along the south wall, clear of the alcove.
+  for (int c : {106, 121, 131, 139, 146, 153, 160}) m.Wall(c, 190, kRoundWall, kStoneBrick);
+  // A cracked boulder to try the reflect field on, in a niche of its own.
+  m.Floor({124, 182, 126, 183}, kPaving);
+  m.Wall(125, 183, kRoundBreakable, kRock);
+  m.Wall(124, 182, kRoundBreakable, kSandstone);
+  m.Dot({103, 184, 165, 193}, 11, 1);
+  // The walled garden west of the start.
+  m.Floor({87, 181, 99, 191}, kGrass);
+  m.Floor({100, 186, 102, 189}, kGrass);
+  m.Pillars({88, 182, 98, 190}, 10, kRoundWall, kTree);
+  m.Dot({87, 181, 102, 191}, 4, 2);
+  m.Fringe({87, 187, 99, 191}, 3, kTree, 3);
+}
+
+// Stage 3: a timber gallery of signs running east, cut in three by
+// partitions; the exit waits in an alcove beside the start.
+void TimberGallery(MapCanvas& m) {
+  m.Floor({103, 176, 176, 180}, kPlanks);
+  m.Floor({112, 173, 116, 175}, kPlanks);  // exit alcove
+  for (int c : {127, 156}) {
+    for (int r : {176, 180}) m.Wall(c, r, kBlock, kTimber);
+  }
+  for (int c : {134, 142, 148}) m.Wall(c, 180, kRoundWall, kTimber);
+  for (int c : {164, 170}) m.Wall(c, 176, kRoundWall, kTree);
+  m.Dot({103, 173, 176, 180}, 13, 4);
+}
+
+// Stage 1: a forest path of four clearings joined by narrow trails.
+void ForestPath(MapCanvas& m) {
+  m.Rock({4, 180, 84, 197}, kTree);
+  m.Floor({9, 184, 24, 192}, kGrass);    // start clearing
+  m.Floor({25, 186, 30, 190}, kGrass);   // trail
+  m.Floor({31, 182, 45, 191}, kGrass);   // clearing of the first balls
+  m.Floor({46, 185, 60, 194}, kGrass);   // the ball garden
+  m.Floor({61, 184, 66, 189}, kGrass);   // trail
+  m.Floor({67, 184, 80, 193}, kGrass);   // last clearing and its exit
+  // Trees that sway when struck, as cover.
+  for (auto [c, r] : {std::pair{14, 190}, {17, 186}, {22, 191}, {39, 184}, {41, 190}, {49, 187},
+                      {59, 186}, {70, 186}, {72, 191}})
+    m.Wall(c, r, kRoundBreakable, kTree);
+  // Solid trunks and a cracked boulder blocking a side pocket.
+  for (auto [c, r] : {std::pair{10, 185}, {35, 190}, {48, 193}, {79, 185}}) m.Wall(c, r, kRoundWall, kTree);
+  m.Floor({36, 192, 40, 194}, kGrass);
+  m.Wall(38, 192, kRoundBreakable, kRock);
+  m.Dot({9, 182, 80, 194}, 5, 5);
+  m.Fringe({9, 182, 80, 194}, 4, kTree, 6);
+}
+
+// Stage 2: an earthen valley; the middle gap into the wide lower field
+// springs the ambush, and a pocket in the south holds a lone shuttler.
+void EarthValley(MapCanvas& m) {
+  m.Rock({2, 160, 80, 179}, kRock);
+  m.Floor({5, 163, 18, 170}, kSoil);    // start
+  m.Floor({19, 164, 36, 177}, kSoil);   // first room
+  m.Floor({32, 178, 36, 180}, kSoil);   // the south pocket
+  m.Floor({37, 169, 38, 172}, kSoil);   // gap
+  m.Floor({39, 166, 63, 179}, kSoil);   // ambush field
+  m.Floor({64, 175, 74, 179}, kSoil);   // way out
+  for (auto [c, r] : {std::pair{26, 171}, {19, 176}, {46, 168}, {56, 172}, {57, 177}, {62, 167}})
+    m.Wall(c, r, kRoundBreakable, kRock);
+  for (auto [c, r] : {std::pair{12, 169}, {33, 165}, {52, 176}, {41, 179}}) m.Wall(c, r, kRoundWall, kRock);
+  m.Dot({5, 163, 74, 180}, 9, 7);
+  m.Fringe({5, 163, 74, 180}, 5, kRock, 8);
+}
+
+// Stage 4: caves under the hills. Four halls from west to east, the last
+// one a nest of shooters, and a winding gallery north to a hidden den.
+void Caves(MapCanvas& m) {
+  m.Rock({1, 28, 68, 66}, kCaveRock);
+  m.Floor({4, 52, 20, 62}, kCave);      // entrance hall
+  m.Floor({21, 54, 22, 57}, kCave);
+  m.Floor({23, 50, 37, 60}, kCave);     // second hall
+  m.Floor({38, 51, 39, 55}, kCave);
+  m.Floor({40, 48, 50, 56}, kCave);     // third hall
+  m.Floor({51, 50, 52, 54}, kCave);
+  m.Floor({53, 47, 63, 58}, kCave);     // shooters' nest
+  m.Passage(43, 47, 43, 38, 2, kCave);  // gallery north
+  m.Passage(43, 38, 38, 34, 2, kCave);
+  m.Floor({38, 32, 47, 37}, kCave);     // the den
+  // Breakable sandstone and solid cave rock as cover.
+  for (auto [c, r] : {std::pair{11, 55}, {12, 59}, {27, 56}, {32, 52}, {47, 54}, {58, 48}, {62, 57}})
+    m.Wall(c, r, kRoundBreakable, kSandstone);
+  for (auto [c, r] : {std::pair{6, 53}, {20, 62}, {24, 51}, {33, 60}, {37, 50}, {49, 48}, {45, 32}})
+    m.Wall(c, r, kRoundWall, kCaveRock);
+  m.Dot({4, 32, 63, 62}, 10, 9);
+}
+
+// Stage 5: desert under siege: the start square, the southern field of
+// suits and shooters, the sunken court of the first wave, the east court
+// of the shooter swarm, then the brick road of signs.
+void Desert(MapCanvas& m) {
+  m.Rock({2, 76, 124, 102}, kSandstone);
+  m.Floor({5, 79, 37, 89}, kSand);      // start square
+  m.Floor({14, 90, 46, 102}, kSand);    // southern field
+  m.Floor({47, 89, 62, 99}, kSand);     // sunken court
+  m.Passage(60, 89, 63, 84, 3, kSand);  // up to the east court
+  m.Floor({66, 81, 84, 92}, kSand);     // east court
+  m.Floor({85, 85, 121, 90}, kBrick);   // the road of signs
+  // A sandstone wall with two gaps parts the square from the field.
+  for (int c = 14; c <= 32; ++c)
+    if (c < 19 || c > 23) m.Wall(c, 90, kBlock, kSandstone);
+  for (int c : {8, 22, 30}) m.Wall(c, 89, kRoundWall, kSandstone);
+  for (auto [c, r] : {std::pair{17, 97}, {31, 91}, {41, 101}, {50, 90}, {57, 98}, {67, 91}, {83, 82}})
+    m.Wall(c, r, kRoundBreakable, kSandstone);
+  for (int c : {90, 97, 103, 109, 115}) m.Wall(c, 90, kRoundWall, kRuin);
+  m.Dot({5, 79, 84, 102}, 12, 10);
+  m.Fringe({85, 85, 121, 90}, 3, kRuin, 11);
+}
+
+// Stages 8 and 9: the prologue's meadow and the glade to its east, one
+// wide field with trees along its edges and clear walking lines.
+void Meadow(MapCanvas& m) {
+  m.Rock({12, 103, 68, 118}, kTree);
+  m.Floor({16, 104, 41, 115}, kGrass);
+  m.Floor({42, 103, 63, 115}, kGrass);
+  for (int c = 16; c <= 63; c += 4) m.Wall(c, 115, kRoundBreakable, kTree);
+  for (int c = 26; c <= 63; c += 5) m.Wall(c, c < 42 ? 104 : 103, kRoundBreakable, kTree);
+  for (auto [c, r] : {std::pair{63, 109}, {62, 112}, {16, 110}}) m.Wall(c, r, kRoundWall, kTree);
+  m.Dot({16, 103, 63, 115}, 3, 12);
+  m.Fringe({16, 103, 63, 115}, 3, kTree, 13);
+}
+
+// Stage 12: a mossy ruin where the waking scene plays.
+void MossRuin(MapCanvas& m) {
+  m.Rock({76, 95, 94, 108}, kRuin);
+  m.Floor({79, 98, 91, 105}, kMoss);
+  m.Pillars({80, 99, 90, 104}, 5, kRoundWall, kRuin);
+  m.Dot({79, 98, 91, 105}, 4, 14);
+}
+
+// Stage 11: the marsh of the mushrooms: a reed field, a causeway, a pool
+// with the signpost, a second causeway and the mushroom grove, with a long
+// path south to a lonely island.
+void Marsh(MapCanvas& m) {
+  m.Rock({3, 118, 90, 153}, kTree);
+  m.Floor({7, 121, 34, 134}, kMarsh);   // reed field
+  m.Floor({35, 125, 42, 129}, kMarsh);  // causeway
+  m.Floor({43, 122, 58, 131}, kMarsh);  // signpost pool
+  m.Floor({59, 124, 61, 128}, kMarsh);  // causeway
+  m.Floor({62, 121, 85, 132}, kMarsh);  // mushroom grove
+  m.Passage(73, 133, 73, 141, 3, kMarsh);
+  m.Floor({70, 142, 82, 150}, kMarsh);  // the island
+  for (auto [c, r] : {std::pair{12, 124}, {26, 131}, {30, 122}, {48, 129}, {67, 123}, {70, 130}, {84, 131}})
+    m.Wall(c, r, kRoundBreakable, kTree);
+  for (auto [c, r] : {std::pair{15, 133}, {8, 121}, {57, 122}, {80, 122}, {71, 149}}) m.Wall(c, r, kRoundWall, kTree);
+  m.Dot({7, 121, 85, 150}, 6, 15);
+  m.Fringe({7, 121, 85, 150}, 2, kTree, 16);
+}
+
+}  // namespace
+
+void DrawFirstMap(MapCanvas& map) {
+  Caves(map);
+  Desert(map);
+  MossRuin(map);
+  Meadow(map);
+  Marsh(map);
+  EarthValley(map);
+  ForestPath(map);
+  SignHall(map);
+  TimberGallery(map);
+}

@@ -1,0 +1,83 @@
+// A small toolkit for drawing the map files in code: a 200 x 200 grid of
+// (terrain class, tile pattern) cells that starts as solid rock, rooms and
+// passages carved into it, and the file bytes it becomes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+constexpr int kMapCells = 200;
+constexpr int kMapValuesPerCell = 8;
+constexpr int kMapFieldBytes = 4;
+
+// Terrain classes: 0 round wall, 1 round wall that may break (patterns 0, 2)
+// or sway (1, 3), 2 hard block, 3 hard block ending a run, 4 low growth that
+// blocks nothing, 6 open floor, 7 open floor with flowers or pebbles.
+constexpr int kRoundWall = 0;
+constexpr int kRoundBreakable = 1;
+constexpr int kBlock = 2;
+constexpr int kBlockEnd = 3;
+constexpr int kGrowth = 4;
+constexpr int kFloor = 6;
+constexpr int kFloorDotted = 7;
+
+// Floor looks (patterns 0..11) and wall looks (patterns 0..7) of the tiles.
+enum FloorLook { kGrass, kSoil, kSand, kPaving, kPlanks, kCave, kSnow, kMoss, kBrick, kDark, kMarsh, kCrystal };
+enum WallLook { kRock, kTree, kSandstone, kStoneBrick, kTimber, kCaveRock, kIce, kRuin };
+
+// A rectangle of cells, both corners included.
+struct CellRect {
+  int c0, r0, c1, r1;
+};
+
+// The cell of a world coordinate (80 pixels a cell).
+constexpr int Cell(int world) { return world / 80; }
+
+class MapCanvas {
+ public:
+  // Every cell a hard block of `wallPattern`.
+  explicit MapCanvas(int wallPattern);
+
+  void Set(int column, int row, int terrainClass, int pattern);
+  int ClassAt(int column, int row) const;
+  int PatternAt(int column, int row) const;
+  bool IsOpen(int column, int row) const;
+
+  // Solid rock of another look over a rectangle (only over rock).
+  void Rock(CellRect area, int wallPattern);
+  // Open floor of one look.
+  void Floor(CellRect area, int floorPattern);
+  // A straight passage of `width` cells from (c0, r0) to (c1, r1): first
+  // along the row, then along the column; the path's cells are the top-left
+  // of its width.
+  void Passage(int c0, int r0, int c1, int r1, int width, int floorPattern);
+  // One wall cell of any class.
+  void Wall(int column, int row, int terrainClass, int pattern);
+  // Round walls every `step` cells over a rectangle, starting at its corner.
+  void Pillars(CellRect area, int step, int terrainClass, int pattern);
+  // About one open cell in `oneIn` of a rectangle turns dotted (class 7),
+  // chosen by a fixed hash of the cell and `seed`.
+  void Dot(CellRect area, int oneIn, int seed);
+  // Low growth (class 4) on open cells of a rectangle that touch a hard
+  // wall, about one in `oneIn`, by the same hash.
+  void Fringe(CellRect area, int oneIn, int pattern, int seed);
+  // Finishing touches: a hard block whose right neighbour is open becomes
+  // the end piece of its run, and the outer ring is always walled.
+  void Finish();
+
+  // The file: rows top to bottom, cells left to right, eight 4-byte
+  // decimal fields per cell ("6,  ").
+  std::string Bytes() const;
+
+ private:
+  struct Square {
+    int8_t terrainClass;
+    int8_t pattern;
+  };
+  Square cells_[kMapCells][kMapCells];  // [row][column]
+  bool Inside(int column, int row) const;
+};
+
+// A fixed hash of a cell, for scattered details that come out the same on
+// every run.
+uint32_t CellHash(int column, int row, int seed);
