@@ -20,11 +20,11 @@ PACKAGES := build-essential cmake ninja-build pkg-config \
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev \
   libfontconfig-dev fonts-ipafont-mincho fonts-ipafont-gothic fonts-ipaexfont-gothic \
   libcairo2-dev lame libmp3lame-dev libgtest-dev libgmock-dev libbenchmark-dev \
-  xvfb xauth xdotool x11-utils clang libclang-rt-14-dev
+  xvfb xauth xdotool x11-utils imagemagick clang libclang-rt-14-dev
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build data play test bench fuzz clean
+.PHONY: all deps configure build data play test test-plain test-asan asan replays bench fuzz clean
 
 all: build
 
@@ -67,11 +67,40 @@ data: build
 play: data
 	cd $(RUN_DIR) && ../bin/rukanohi
 
-test: data
+# The tests run twice: as built, and under AddressSanitizer and
+# UndefinedBehaviorSanitizer. The sanitizer build holds only what the tests
+# run (the unit tests and the tester's launcher) and shares the data.
+test: test-plain test-asan
+
+test-plain: data
 	cd $(BUILD) && ctest --output-on-failure -j2
 
+SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1 \
+  LSAN_OPTIONS=suppressions=$(CURDIR)/.ci/lsan.supp:print_suppressions=0 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+$(ASAN_BUILD)/build.ninja:
+	cmake -S . -B $(ASAN_BUILD) -G $(GENERATOR) -DRUKA_SANITIZE=ON -DRUKA_BUILD_BENCH=OFF \
+	  -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1 -Wno-maybe-uninitialized"
+
+asan: deps $(ASAN_BUILD)/build.ninja
+	$(SANITIZER_ENV) cmake --build $(ASAN_BUILD) --target unit_tests playtest
+	ln -sfn $(abspath $(RUN_DIR)) $(ASAN_BUILD)/run
+
+test-asan: data asan
+	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j2
+
+# Records the golden replays of tests/replays again, on purpose: say why in
+# the commit that changes them.
+replays: data
+	cmake --build $(BUILD) --target playtest
+	tests/replays/record.sh $(BUILD)
+
+# Benchmarks; the SDL ones draw in a real window, on a private Xvfb display
+# unless one is set. BENCH_ARGS passes options (e.g. --benchmark_filter=Sdl).
 bench: data
-	$(BUILD)/bin/benchmarks
+	cd $(BUILD) && if [ -n "$$DISPLAY" ]; then SDL_AUDIODRIVER=dummy bin/benchmarks $(BENCH_ARGS); \
+	else SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1024x768x24" bin/benchmarks $(BENCH_ARGS); fi
 
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G $(GENERATOR) -DRUKA_BUILD_FUZZ=ON \

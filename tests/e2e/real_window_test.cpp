@@ -1,0 +1,84 @@
+// The real game in a real window: starts build/bin/rukanohi on a private
+// Xvfb display, presses keys with xdotool as a player would, and checks
+// screen grabs against robust expectations (never pixel-exact pictures of a
+// software renderer): the title shows, a new game changes the screen to
+// play, and the pause menu dims it.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <thread>
+
+#include "e2e/x_session.h"
+#include "replays/run_folder.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Grabs the screen until `good` holds or `seconds` pass; the last grab.
+bool GrabUntil(XSession& x, const std::string& png, ScreenGrab& grab, double seconds,
+               const std::function<bool(const ScreenGrab&)>& good) {
+  const auto end = Clock::now() + std::chrono::milliseconds(int(seconds * 1000));
+  do {
+    if (x.Grab(grab, png) && good(grab)) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+  } while (Clock::now() < end && x.ProgramRunning());
+  return false;
+}
+
+bool ShowsAPicture(const ScreenGrab& g) {
+  return g.MeanLuminance(112, 84, 800, 600) > 20 && g.LuminanceSpread(112, 84, 800, 600) > 8;
+}
+
+TEST(RealWindow, TitleNewGameAndPause) {
+  const std::string game = RUKA_BIN_DIR "/rukanohi";
+  if (access(game.c_str(), X_OK) != 0) GTEST_SKIP() << "the game is not built in this build folder";
+  const std::string folder = ::testing::TempDir() + "e2e_run";
+  std::string error;
+  if (!MakeCleanRunFolder(RUKA_RUN_DIR, folder, error)) GTEST_SKIP() << error;
+  XSession x;
+  if (!x.Start(error)) GTEST_SKIP() << error;
+  ASSERT_TRUE(x.Launch(folder, game));
+  const std::string png = folder + "/grab.png";
+
+  // The title: the picture fills the middle of the screen once the fade-in
+  // has ended. Start-up is slow under the sanitizers: allow a minute.
+  ScreenGrab title;
+  ASSERT_TRUE(GrabUntil(x, png, title, 60, ShowsAPicture))
+      << "no title picture; running: " << x.ProgramRunning() << ", mean "
+      << (title.rgb.empty() ? -1 : title.MeanLuminance(112, 84, 800, 600));
+  ASSERT_EQ(title.width, 1024);
+  ASSERT_EQ(title.height, 768);
+  std::this_thread::sleep_for(std::chrono::milliseconds(700));
+  ASSERT_TRUE(x.Grab(title, png));
+
+  // Keys go to the game's window.
+  ASSERT_EQ(x.Shell("timeout 20 xdotool search --sync --onlyvisible --pid " + std::to_string(x.ProgramPid()) +
+                    " windowfocus >/dev/null 2>&1"),
+            0)
+      << "no window of the game to focus";
+
+  // New game (the first row): the screen becomes the stage.
+  ASSERT_TRUE(x.PressKey("z"));
+  ScreenGrab play;
+  EXPECT_TRUE(GrabUntil(x, png, play, 30, [&](const ScreenGrab& g) {
+    return g.MeanDifference(title) > 12 && ShowsAPicture(g);
+  })) << "the screen did not change to play; difference " << play.MeanDifference(title);
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // the fade-in ends
+  ASSERT_TRUE(x.Grab(play, png));
+  const double lit = play.MeanLuminance(0, 0, 1024, 768);
+
+  // Pause: the scene stays under a dim overlay.
+  ASSERT_TRUE(x.PressKey("space"));
+  ScreenGrab paused;
+  EXPECT_TRUE(GrabUntil(x, png, paused, 10, [&](const ScreenGrab& g) {
+    return g.MeanLuminance(0, 0, 1024, 768) < 0.75 * lit;
+  })) << "pause did not dim the screen: " << lit << " -> " << paused.MeanLuminance(0, 0, 1024, 768);
+  EXPECT_GT(paused.LuminanceSpread(0, 0, 1024, 768), 2) << "the paused scene should still show";
+  EXPECT_TRUE(x.ProgramRunning());
+}
+
+}  // namespace

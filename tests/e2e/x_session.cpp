@@ -1,0 +1,169 @@
+#include "e2e/x_session.h"
+
+#include <SDL_image.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <thread>
+
+extern char** environ;
+
+namespace {
+
+// Stops a child: SIGTERM, then SIGKILL after two seconds.
+void Stop(pid_t& pid) {
+  if (pid <= 0) return;
+  kill(pid, SIGTERM);
+  for (int i = 0; i < 40; ++i) {
+    if (waitpid(pid, nullptr, WNOHANG) == pid) {
+      pid = -1;
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+  pid = -1;
+}
+
+double Luminance(const uint8_t* p) { return 0.299 * p[0] + 0.587 * p[1] + 0.114 * p[2]; }
+
+}  // namespace
+
+double ScreenGrab::MeanLuminance(int x, int y, int w, int h) const {
+  double sum = 0;
+  for (int j = y; j < y + h; ++j)
+    for (int i = x; i < x + w; ++i) sum += Luminance(&rgb[(size_t(j) * width + i) * 3]);
+  return sum / (double(w) * h);
+}
+
+double ScreenGrab::LuminanceSpread(int x, int y, int w, int h) const {
+  const double mean = MeanLuminance(x, y, w, h);
+  double sum = 0;
+  for (int j = y; j < y + h; ++j)
+    for (int i = x; i < x + w; ++i) {
+      const double d = Luminance(&rgb[(size_t(j) * width + i) * 3]) - mean;
+      sum += d * d;
+    }
+  return std::sqrt(sum / (double(w) * h));
+}
+
+double ScreenGrab::MeanDifference(const ScreenGrab& other) const {
+  if (other.rgb.size() != rgb.size() || rgb.empty()) return 255;
+  double sum = 0;
+  for (size_t i = 0; i < rgb.size(); ++i) sum += std::abs(int(rgb[i]) - int(other.rgb[i]));
+  return sum / double(rgb.size());
+}
+
+XSession::~XSession() {
+  Stop(program_);
+  Stop(server_);
+}
+
+bool XSession::Start(std::string& error) {
+  int fds[2];
+  if (pipe(fds) != 0) {
+    error = "no pipe for Xvfb";
+    return false;
+  }
+  // Xvfb picks a free display and writes its number to -displayfd.
+  const std::string fd = std::to_string(fds[1]);
+  const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+                        "-nolisten", "unix-abstract", nullptr};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addclose(&actions, fds[0]);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  const int spawned = posix_spawnp(&server_, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(fds[1]);
+  if (spawned != 0) {
+    close(fds[0]);
+    server_ = -1;
+    error = "Xvfb cannot start (not installed?)";
+    return false;
+  }
+  std::string number;
+  char c;
+  while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+  close(fds[0]);
+  if (number.empty()) {
+    Stop(server_);
+    error = "Xvfb started but gave no display";
+    return false;
+  }
+  display_ = ":" + number;
+  return true;
+}
+
+bool XSession::Launch(const std::string& folder, const std::string& program) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) {
+    const std::string v = *e;
+    if (v.rfind("DISPLAY=", 0) != 0 && v.rfind("SDL_AUDIODRIVER=", 0) != 0) env.push_back(v);
+  }
+  env.push_back("DISPLAY=" + display_);
+  env.push_back("SDL_AUDIODRIVER=dummy");
+  std::vector<char*> envp;
+  for (std::string& v : env) envp.push_back(v.data());
+  envp.push_back(nullptr);
+
+  const pid_t child = fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    if (chdir(folder.c_str()) != 0) _exit(127);
+    const char* argv[] = {program.c_str(), nullptr};
+    execve(program.c_str(), const_cast<char**>(argv), envp.data());
+    _exit(127);
+  }
+  program_ = child;
+  return true;
+}
+
+bool XSession::ProgramRunning() {
+  if (program_ <= 0) return false;
+  if (waitpid(program_, nullptr, WNOHANG) == program_) {
+    program_ = -1;
+    return false;
+  }
+  return true;
+}
+
+int XSession::Shell(const std::string& command) {
+  const std::string line = "DISPLAY=" + display_ + " " + command;
+  const int status = std::system(line.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool XSession::PressKey(const std::string& key, int holdMs) {
+  // Held across several frames, as a person presses: the game polls the
+  // keyboard once per frame.
+  const bool down = Shell("xdotool keydown " + key) == 0;
+  std::this_thread::sleep_for(std::chrono::milliseconds(holdMs));
+  return Shell("xdotool keyup " + key) == 0 && down;
+}
+
+bool XSession::Grab(ScreenGrab& out, const std::string& pngPath) {
+  if (Shell("import -window root '" + pngPath + "' 2>/dev/null") != 0) return false;
+  SDL_Surface* loaded = IMG_Load(pngPath.c_str());
+  if (!loaded) return false;
+  SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
+  SDL_FreeSurface(loaded);
+  if (!rgb) return false;
+  out.width = rgb->w;
+  out.height = rgb->h;
+  out.rgb.resize(size_t(rgb->w) * rgb->h * 3);
+  for (int y = 0; y < rgb->h; ++y) {
+    const uint8_t* row = static_cast<const uint8_t*>(rgb->pixels) + size_t(y) * rgb->pitch;
+    std::copy(row, row + size_t(rgb->w) * 3, out.rgb.begin() + size_t(y) * rgb->w * 3);
+  }
+  SDL_FreeSurface(rgb);
+  return true;
+}

@@ -1,0 +1,72 @@
+// Plays every golden recording of tests/replays back through the tester's
+// launcher: each frame's state hash must match the recorded one (a change in
+// behaviour names the first frame that differs) and the final state dump
+// must match the golden dump.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "replays/run_folder.h"
+
+namespace {
+
+const std::string HERE = RUKA_SOURCE_DIR "/tests/replays/";
+
+// The names listed in replays.list.
+std::vector<std::string> ReplayNames() {
+  std::vector<std::string> names;
+  std::ifstream list(HERE + "replays.list");
+  std::string line;
+  while (std::getline(list, line)) {
+    std::istringstream words(line);
+    std::string name;
+    if (words >> name && name[0] != '#') names.push_back(name);
+  }
+  return names;
+}
+
+class GoldenReplay : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(GoldenReplay, RepeatsFrameByFrame) {
+  const std::string name = GetParam();
+  const std::string folder = ::testing::TempDir() + "replay_" + name;
+  std::string error;
+  if (!MakeCleanRunFolder(RUKA_RUN_DIR, folder, error)) GTEST_SKIP() << error;
+
+  const std::string dump = folder + "/final.dump", log = folder + "/stderr.txt";
+  const int status = RunIn(folder,
+                           "'" RUKA_BIN_DIR "/playtest' --replay '" + HERE + name + ".rec' --statdump '" + dump + "'",
+                           log);
+  EXPECT_EQ(status, 0) << name << ": " << ReadWholeFile(log)
+                       << "(if the change is meant, re-record with `make replays` and say why in the commit)";
+  EXPECT_EQ(ReadWholeFile(dump), ReadWholeFile(HERE + name + ".dump")) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Recorded, GoldenReplay, ::testing::ValuesIn(ReplayNames()),
+                         [](const ::testing::TestParamInfo<std::string>& p) { return p.param; });
+
+// The folder the replays run in links the data but never the player's save.
+TEST(CleanRunFolder, LinksTheDataButNotTheSaveFolder) {
+  const std::string data = ::testing::TempDir() + "fake_run";
+  std::filesystem::create_directories(data + "/mydat/pict");
+  std::filesystem::create_directories(data + "/mydat/save");
+  std::ofstream(data + "/mydat/save/saveData.pkd") << "0005";
+  std::ofstream(data + "/mydat/pict/a.pkd") << "x";
+  const std::string folder = ::testing::TempDir() + "clean_run";
+  std::string error;
+  ASSERT_TRUE(MakeCleanRunFolder(data, folder, error)) << error;
+  EXPECT_EQ(ReadWholeFile(folder + "/mydat/pict/a.pkd"), "x");
+  EXPECT_TRUE(std::filesystem::is_directory(folder + "/mydat/save"));
+  EXPECT_FALSE(std::filesystem::exists(folder + "/mydat/save/saveData.pkd"));
+  std::ofstream(folder + "/mydat/save/saveData.pkd") << "0009";
+  EXPECT_EQ(ReadWholeFile(data + "/mydat/save/saveData.pkd"), "0005");
+
+  EXPECT_FALSE(MakeCleanRunFolder(::testing::TempDir() + "no_such_run", folder, error));
+  EXPECT_NE(error.find("make data"), std::string::npos);
+}
+
+}  // namespace

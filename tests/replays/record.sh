@@ -1,0 +1,35 @@
+#!/bin/bash
+# Records the golden replays again from their input scripts:
+#   tests/replays/record.sh BUILD_DIR [NAME...]
+# Needs BUILD_DIR/bin/playtest and the data in BUILD_DIR/run/mydat. Each run
+# starts in a private folder with an empty save folder, as the test replays
+# it, and is replayed once at once to prove it repeats.
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+build="$(cd "${1:?usage: record.sh BUILD_DIR [NAME...]}" && pwd)"
+shift
+playtest="$build/bin/playtest"
+data="$build/run/mydat"
+[ -x "$playtest" ] || { echo "record.sh: no $playtest (build the playtest target)" >&2; exit 1; }
+[ -d "$data" ] || { echo "record.sh: no data in $data (make data)" >&2; exit 1; }
+
+folder="$(mktemp -d)"
+trap 'rm -rf "$folder"' EXIT
+mkdir -p "$folder/mydat/save"
+for entry in "$data"/*; do
+  [ "$(basename "$entry")" = save ] || ln -s "$entry" "$folder/mydat/"
+done
+
+wanted=" $* "
+while read -r name options; do
+  case "$name" in ''|'#'*) continue ;; esac
+  [ $# -eq 0 ] || [[ "$wanted" == *" $name "* ]] || continue
+  rm -f "$folder/mydat/save/"*
+  # shellcheck disable=SC2086  # the options are words
+  (cd "$folder" && "$playtest" --headless $options --input "$here/scripts/$name.input" \
+     --record "$here/$name.rec" --statdump "$here/$name.dump")
+  rm -f "$folder/mydat/save/"*
+  (cd "$folder" && "$playtest" --replay "$here/$name.rec" --statdump "$folder/check.dump")
+  cmp -s "$here/$name.dump" "$folder/check.dump" || { echo "record.sh: $name does not repeat" >&2; exit 1; }
+  echo "recorded $name: $(grep -E '^(frame|scene|stage|event) ' "$here/$name.dump" | tr '\n' ' ')"
+done < "$here/replays.list"
