@@ -16,10 +16,12 @@ std::string RunDir() {
   return std::filesystem::is_directory(RUKA_RUN_DIR) ? RUKA_RUN_DIR : ::testing::TempDir();
 }
 
+std::string Temp(const char* name);
+
 // Runs playtest with `args`; its exit status.
 int Playtest(const std::string& args) {
   const std::string command = "cd '" + RunDir() + "' && '" RUKA_BIN_DIR "/playtest' " + args +
-                              " 2>" + ::testing::TempDir() + "playtest_stderr.txt";
+                              " 2>" + Temp("stderr.txt");
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -39,7 +41,11 @@ std::map<std::string, std::string> ReadDump(const std::string& path) {
   return values;
 }
 
-std::string Temp(const char* name) { return ::testing::TempDir() + name; }
+// Test processes run side by side under ctest: each test names its own files.
+std::string Temp(const char* name) {
+  return ::testing::TempDir() + "playtest_" +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + name;
+}
 
 }  // namespace
 
@@ -63,7 +69,7 @@ TEST(Playtest, ScriptedRunRecordsAndReplaysAndCatchesTampering) {
                      " --record " + Temp("run.rec") + " --statdump " + Temp("a.txt")),
             0);
   ASSERT_EQ(Playtest("--replay " + Temp("run.rec") + " --statdump " + Temp("b.txt")), 0)
-      << ReadAll(Temp("playtest_stderr.txt"));
+      << ReadAll(Temp("stderr.txt"));
   EXPECT_EQ(ReadAll(Temp("a.txt")), ReadAll(Temp("b.txt")));
   EXPECT_EQ(ReadDump(Temp("b.txt"))["stage"], "1");
 
@@ -74,7 +80,7 @@ TEST(Playtest, ScriptedRunRecordsAndReplaysAndCatchesTampering) {
   rec[at + 6] = rec[at + 6] == '0' ? '1' : '0';
   std::ofstream(Temp("bad.rec")) << rec;
   EXPECT_EQ(Playtest("--replay " + Temp("bad.rec")), 1);
-  EXPECT_NE(ReadAll(Temp("playtest_stderr.txt")).find("at frame 40"), std::string::npos);
+  EXPECT_NE(ReadAll(Temp("stderr.txt")).find("at frame 40"), std::string::npos);
 }
 
 TEST(Playtest, BadCommandLinesExitWithUsage) {
