@@ -57,11 +57,6 @@ void SpawnEffect(int kind, int variant, float x, float y, int dir, int ownerType
   if (slot == -1) {
     if (gs.effectHighIndex >= EFFECT_CAPACITY - 1) return;  // pool full: dropped
     slot = ++gs.effectHighIndex;
-    // A never-taken slot holds zeros: give it the free-state values first.
-    if (slot > gs.effectSlotsEverUsed) {
-      WriteFreeEntryValues(gs.effects[slot]);
-      gs.effectSlotsEverUsed = slot;
-    }
   }
   EffectEntry& e = gs.effects[slot];
   e.type = kind;

@@ -115,12 +115,6 @@ void SpawnObject(int type, int variant, float x, float y, int dir, int ownerType
   if (slot == -1) {
     if (gs.objectHighIndex + 1 > OBJECT_CAPACITY - 1) return;  // pool full: dropped
     slot = ++gs.objectHighIndex;
-    // A slot never taken since start-up holds zeros (emote 0, scale 0, ...):
-    // it starts from the free-slot values like every reused slot does.
-    if (slot > gs.objectSlotsEverUsed) {
-      WriteFreeSlotValues(gs.objects[slot]);
-      gs.objectSlotsEverUsed = slot;
-    }
   }
   ObjectRecord& o = gs.objects[slot];
   o.type = type;

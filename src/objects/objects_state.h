@@ -9,8 +9,6 @@
 struct ObjectsState {
   ObjectRecord objects[OBJECT_CAPACITY] = {};
   int32_t objectHighIndex = -1;
-  // Highest object slot ever taken since start-up; slots above it still hold zeros.
-  int32_t objectSlotsEverUsed = -1;
 
   // Registry of unique objects (slot index, -1 = none).
   int32_t playerIndex = -1;
@@ -31,8 +29,6 @@ struct ObjectsState {
 
   EffectEntry effects[EFFECT_CAPACITY] = {};
   int32_t effectHighIndex = -1;
-  // Highest effect slot ever taken since start-up; slots above it still hold zeros.
-  int32_t effectSlotsEverUsed = -1;
 
   // Registry of unique effect entries (slot index, -1 = none).
   int32_t systemWindowEffect = -1;
