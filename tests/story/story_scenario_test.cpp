@@ -26,7 +26,8 @@ class StoryScenario : public ::testing::Test {
  protected:
   HeadlessKit kit;
   char oldDir[4096] = {};
-  bool confirmDown = false;
+  int tappedKey = -1;     // a key held for one frame, released on the next
+  int choiceOption = 0;   // the option the reader picks in a choice
   std::set<int> stepsSeen;
   std::vector<int> entriesOpened;  // the entry of each message as it opens
   int lastEntry = -1;
@@ -45,27 +46,40 @@ class StoryScenario : public ::testing::Test {
     if (oldDir[0] && chdir(oldDir) != 0) ADD_FAILURE() << "cannot return to " << oldDir;
   }
 
-  bool TextFullyShown() const {
+  bool FullyShown(int isChoice) const {
     const CMessage& w = gs.messageWindows[0];
     const MessageEntry* e = EventEntry(w.currentEntry);
-    return e && e->isChoice == 0 && w.revealed >= e->text.length;
+    return e && e->isChoice == isChoice && w.revealed >= e->text.length;
+  }
+  bool TextFullyShown() const { return FullyShown(0); }
+
+  // The key the reader taps next: confirm under a shown text; in a shown
+  // choice a direction first (a choice starts with no selection), then the
+  // arrows to `choiceOption` on the 2 x 2 grid, then confirm.
+  int NextKey() const {
+    if (TextFullyShown()) return KEY_RETURN;
+    if (!FullyShown(1)) return -1;
+    const int cursor = gs.messageWindows[0].cursor;
+    if (cursor == -1) return KEY_DOWN;
+    if (cursor / 2 < choiceOption / 2) return KEY_DOWN;
+    if (cursor % 2 < choiceOption % 2) return KEY_RIGHT;
+    return KEY_RETURN;
   }
 
-  // One frame of the program; the reader taps the confirm key (one frame
-  // down, one up) whenever a text is fully shown.
+  // One frame of the program; the reader taps one key at a time (one frame
+  // down, one up) whenever a text or a choice is fully shown.
   void Frame() {
-    if (confirmDown) {
-      kit.SetKey(KEY_RETURN, false);
-      confirmDown = false;
-    } else if (TextFullyShown()) {
-      kit.SetKey(KEY_RETURN, true);
-      confirmDown = true;
+    if (tappedKey != -1) {
+      kit.SetKey(tappedKey, false);
+      tappedKey = -1;
+    } else if ((tappedKey = NextKey()) != -1) {
+      kit.SetKey(tappedKey, true);
     }
     if (gs.eventActive == 1) stepsSeen.insert(gs.eventId * 1000 + gs.eventStep);
     ASSERT_TRUE(GameFrame());
     if (gs.eventActive == 1) stepsSeen.insert(gs.eventId * 1000 + gs.eventStep);
     const int entry = CurrentMessageEntry();
-    if (entry != -1 && lastEntry == -1) entriesOpened.push_back(entry);
+    if (entry != -1 && entry != lastEntry) entriesOpened.push_back(entry);
     lastEntry = entry;
   }
   // Frames until the event `id` is no longer running (at most `limit`).
@@ -127,6 +141,46 @@ TEST_F(StoryScenario, FirstStorySceneRunsEveryStepToStageThree) {
                               77}));
 }
 
+// The short scripts, started where a trigger would start them, run to
+// their end with the default text: the remark (events 2 and 18, the same
+// script), the dimmed narration and the narration whose choice steers the
+// step. Option 0 adds the narration, option 1 only lightens, option 2 goes
+// straight to the companion's remark.
+TEST_F(StoryScenario, ShortEventsRunToTheirEnd) {
+  struct Case {
+    int event, option;
+    std::vector<int> steps, entries;
+  };
+  const Case cases[] = {
+      {2, 0, {0, 1, 2, 3, 4}, {6, 8, 12}},
+      {18, 0, {0, 1, 2, 3, 4}, {6, 8, 12}},
+      {17, 0, {0, 1, 2, 3, 4, 5, 6, 7, 8}, {2, 3, 5}},
+      {19, 0, {0, 1, 2, 3, 4, 5, 6}, {14, 16, 17}},
+      {19, 1, {0, 1, 2, 4, 5, 6}, {14, 17}},
+      {19, 2, {0, 1, 2, 5, 6}, {14, 17}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "event " << c.event << " option " << c.option);
+    stepsSeen.clear();
+    entriesOpened.clear();
+    choiceOption = c.option;
+    LaunchRun(3, c.event);
+    PlayEvent(c.event, 3000);
+    EXPECT_EQ(gs.eventActive, 0);
+    EXPECT_EQ(gs.eventId, -1);
+    EXPECT_EQ(gs.stageNumber, 3);
+    std::set<int> steps;
+    for (int k : c.steps) steps.insert(c.event * 1000 + k);
+    EXPECT_EQ(StepsOf(c.event), steps);
+    EXPECT_EQ(entriesOpened, c.entries);
+    EXPECT_EQ(gs.cameraFollowIndex, gs.playerIndex) << "the camera follows the player again";
+    if (c.event == 17 || c.event == 19) {
+      ASSERT_GE(gs.dimOverlay, 0);
+      EXPECT_EQ(gs.effects[gs.dimOverlay].blendParam, 0) << "the screen is clear again";
+    }
+  }
+}
+
 // The event pause menu through real key presses: pause in the middle of a
 // dialogue, choose the skip row, and the follow-on stage is built behind the
 // fade with the window closed.
@@ -164,10 +218,10 @@ TEST_F(StoryScenario, SkippingALongEventLandsWhereFinishingItDoes) {
   }
 }
 
-// The boss, brought near the end of its health after its introduction,
-// falls to three counters: in each of its open windows a heavy shot of its
+// The boss falls from full health to fifty counters, through all four
+// phases of its barrage: in each of its open windows a heavy shot of its
 // own reaches the player where she stands, the reflect key throws it back
-// and the contact rules stun the boss. The player walks to the companion
+// and the contact rules stun the boss for 10 health. The player walks to the companion
 // whenever the barrage makes her panic. The defeat event plays to the ending
 // screen, and the pause key returns to the title.
 TEST_F(StoryScenario, BossFallsToCountersThenTheEndingReturnsToTheTitle) {
@@ -182,13 +236,18 @@ TEST_F(StoryScenario, BossFallsToCountersThenTheEndingReturnsToTheTitle) {
   ASSERT_GE(boss, 0);
   ASSERT_GE(player, 0);
   ASSERT_EQ(gs.objects[boss].hpMax, 500);
-  gs.objects[boss].hp = 30;
+  ASSERT_EQ(gs.objects[boss].hp, 500);
   int stuns = 0, shot = -1, lastAction = gs.objects[boss].action;
+  std::set<int> barragePhases;  // by health share: 0 from 80 %, 1 from 60 %, 2 from 30 %, 3 below
   bool reflectDown = false;
-  for (int f = 0; f < 30000 && gs.eventActive == 0; ++f) {
+  for (int f = 0; f < 120000 && gs.eventActive == 0; ++f) {
     ObjectRecord& b = gs.objects[boss];
     if (b.action == 6 && lastAction != 6) ++stuns;
     lastAction = b.action;
+    if (b.action == 4) {
+      const float h = float(b.hp) / float(b.hpMax);
+      barragePhases.insert(h >= 0.8f ? 0 : h >= 0.6f ? 1 : h >= 0.3f ? 2 : 3);
+    }
     if (shot == -1 && b.action == 5 && b.guard == 0) {
       // The shot comes down the line from the boss and reaches the player.
       const ObjectRecord& p = gs.objects[player];
@@ -219,7 +278,8 @@ TEST_F(StoryScenario, BossFallsToCountersThenTheEndingReturnsToTheTitle) {
     ASSERT_NE(gs.sceneState, SCENE_GAME_OVER) << "frame " << f;
   }
   kit.ReleaseAll();
-  EXPECT_EQ(stuns, 3);
+  EXPECT_EQ(stuns, 50);
+  EXPECT_EQ(barragePhases, (std::set<int>{0, 1, 2, 3}));
   ASSERT_EQ(gs.eventId, 16);
   EXPECT_LE(gs.objects[boss].hp, 0);
 
