@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
 #include "sdl/sdl_test_support.h"
+#include "sounds_music.h"
 
 namespace {
 
@@ -62,6 +67,74 @@ TEST_F(SdlSound, WithoutADeviceItRunsSilentLikeTheHeadlessBackend) {
   EXPECT_EQ(kit->IsSoundPlaying(loop), 1);
   kit->StopSound(loop);
   EXPECT_EQ(kit->IsSoundPlaying(loop), 0);
+}
+
+// The music of the default data is long: it streams from its file with one
+// voice instead of being decoded whole; a short sound still plays from memory
+// on channels of its own.
+TEST_F(SdlSound, LongMusicStreamsWithOneVoice) {
+  SdlKit kit;
+  ASSERT_EQ(kit.Startup(), 0);
+  const std::string music = std::string(RUKA_RUN_DIR) + "/mydat/sound/bgm/BGM_BATTLE1.mp3";
+  const int bgm = kit.LoadSound(music.c_str(), 3);
+  const int tone = kit.LoadSound(folder.Path("se/tone.pkd").c_str(), 3);
+  ASSERT_EQ(bgm, 1) << "generate the data set first (make data)";
+  ASSERT_EQ(tone, 2);
+  kit.SetSoundVolume(128, bgm);
+  kit.PlaySound(bgm, PLAY_LOOP, 1);
+  kit.PlaySound(bgm, PLAY_LOOP, 1);  // from the top again, still one voice
+  kit.PlaySound(tone, PLAY_BACK, 1);
+  EXPECT_EQ(kit.IsSoundPlaying(bgm), 1);
+  EXPECT_EQ(Mix_PlayingMusic(), 1);
+  EXPECT_EQ(Mix_VolumeMusic(-1), 64);
+  EXPECT_EQ(Mix_Playing(-1), 1) << "only the tone takes a channel";
+  kit.StopSound(tone);
+  EXPECT_EQ(kit.IsSoundPlaying(bgm), 1);
+  kit.StopSound(bgm);
+  EXPECT_EQ(kit.IsSoundPlaying(bgm), 0);
+  EXPECT_EQ(Mix_PlayingMusic(), 0);
+  kit.Shutdown();
+}
+
+// Looped, the streamed music comes round without a gap: what the device
+// receives one piece-length later is the same sound, sample for sample.
+// SDL's disk driver writes the device's output to a file as fast as it can.
+TEST_F(SdlSound, StreamedMusicLoopsWithoutAGap) {
+  const std::string out = folder.Path("device.raw");
+  SDL_setenv("SDL_AUDIODRIVER", "disk", 1);
+  SDL_setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
+  SDL_setenv("SDL_DISKAUDIODELAY", "0", 1);
+  SdlKit kit;
+  ASSERT_EQ(kit.Startup(), 0);
+  const std::string music = std::string(RUKA_RUN_DIR) + "/mydat/sound/bgm/BGM_BATTLE1.mp3";
+  const int bgm = kit.LoadSound(music.c_str(), 3);
+  ASSERT_EQ(bgm, 1);
+  kit.PlaySound(bgm, PLAY_LOOP, 1);
+  const long piece = long(kMusicFrames) * 4;  // 16-bit stereo
+  // The piece and two seconds after it, after the silence the device
+  // writes while the music loads (no more than ten seconds at this pace).
+  const long wanted = piece + 44100L * 4 * 12;
+  long size = 0;
+  for (int i = 0; i < 3000 && size < wanted; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::FILE* f = std::fopen(out.c_str(), "rb");
+    if (f && std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
+    if (f) std::fclose(f);
+  }
+  kit.Shutdown();
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ASSERT_GE(size, wanted) << "the disk driver wrote too little";
+
+  const std::vector<uint8_t> bytes = FileBytes(out);
+  const int16_t* samples = reinterpret_cast<const int16_t*>(bytes.data());
+  const size_t count = bytes.size() / 2, pieceSamples = size_t(piece / 2);
+  size_t first = 0;  // the device ran a moment before the music started
+  while (first < count && samples[first] == 0) ++first;
+  ASSERT_LT(first + pieceSamples + 44100 * 2, count) << "the music started soon enough";
+  int differing = 0;
+  for (size_t i = 0; i < 44100 * 2; ++i)
+    differing += samples[first + i] != samples[first + pieceSamples + i];
+  EXPECT_EQ(differing, 0);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "backends/sdl/sdl_sound.h"
 
 #include <cstdio>
+#include <cstring>
+#include <new>
 
 #include "backends/headless/media_check.h"
 #include "frame/kit.h"
@@ -20,10 +22,17 @@ bool SdlSound::Open() {
 }
 
 void SdlSound::Close() {
-  if (open) Mix_HaltChannel(-1);
-  for (Sound& s : sounds)
+  if (open) {
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+  }
+  streaming = 0;
+  for (Sound& s : sounds) {
     if (s.chunk) Mix_FreeChunk(s.chunk);
-  sounds.assign(1, Sound{});
+    if (s.music) Mix_FreeMusic(s.music);
+  }
+  sounds.clear();
+  sounds.emplace_back();
   if (open) {
     Mix_CloseAudio();
     Mix_Quit();
@@ -38,11 +47,39 @@ int SdlSound::Load(const char* path, int playBuffers) {
   Sound s;
   s.voices = playBuffers < 1 ? 1 : playBuffers > MAX_VOICES ? MAX_VOICES : playBuffers;
   if (open) {
-    s.chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
-    if (!s.chunk) std::fprintf(stderr, "kit: cannot decode sound %s: %s\n", path, Mix_GetError());
+    s.music = Stream(bytes);
+    if (s.music) {
+      s.file = std::move(bytes);  // the stream reads it while it plays (a move keeps the buffer)
+      s.voices = 1;
+    } else {
+      s.chunk = Decode(bytes, s.samples);
+      if (!s.chunk)
+        std::fprintf(stderr, "kit: cannot decode sound %s: %s\n", path, Mix_GetError());
+    }
   }
-  sounds.push_back(s);
+  sounds.push_back(std::move(s));
   return int(sounds.size() - 1);
+}
+
+Mix_Music* SdlSound::Stream(const std::vector<uint8_t>& bytes) {
+  const bool compressed = bytes.size() >= 4 && (std::memcmp(bytes.data(), "OggS", 4) == 0 ||
+                                                std::memcmp(bytes.data(), "RIFF", 4) != 0);
+  if (!compressed) return nullptr;
+  Mix_Music* music = Mix_LoadMUS_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
+  if (music && Mix_MusicDuration(music) > STREAM_SECONDS) return music;
+  if (music) Mix_FreeMusic(music);
+  return nullptr;
+}
+
+Mix_Chunk* SdlSound::Decode(const std::vector<uint8_t>& bytes, std::unique_ptr<Uint8[]>& samples) {
+  Mix_Chunk* decoded = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
+  if (!decoded) return nullptr;
+  samples.reset(new (std::nothrow) Uint8[decoded->alen]);
+  Mix_Chunk* exact = samples ? Mix_QuickLoad_RAW(samples.get(), decoded->alen) : nullptr;
+  if (exact) std::memcpy(samples.get(), decoded->abuf, decoded->alen);
+  Mix_FreeChunk(decoded);
+  if (!exact) samples.reset();
+  return exact;
 }
 
 SdlSound::Sound* SdlSound::Find(int handle) {
@@ -61,6 +98,11 @@ void SdlSound::Play(int handle, int mode) {
   if (!open) {
     s->silentPlaying = true;
     s->silentLooping = loop;
+    return;
+  }
+  if (s->music) {
+    Mix_VolumeMusic(s->volume);
+    if (Mix_PlayMusic(s->music, loop ? -1 : 0) == 0) streaming = handle;
     return;
   }
   if (!s->chunk) return;
@@ -82,6 +124,7 @@ int SdlSound::IsPlaying(int handle) {
   Sound* s = Find(handle);
   if (!s) return 0;
   if (!open) return s->silentPlaying ? 1 : 0;
+  if (s->music) return streaming == handle && Mix_PlayingMusic() ? 1 : 0;
   for (int v = 0; v < s->voices; ++v)
     if (VoicePlaying(*s, v)) return 1;
   return 0;
@@ -91,6 +134,11 @@ void SdlSound::Stop(int handle) {
   Sound* s = Find(handle);
   if (!s) return;
   s->silentPlaying = s->silentLooping = false;
+  if (s->music) {
+    if (open && streaming == handle) Mix_HaltMusic();
+    if (streaming == handle) streaming = 0;
+    return;
+  }
   for (int v = 0; v < s->voices; ++v) {
     if (VoicePlaying(*s, v)) Mix_HaltChannel(s->channel[v]);
     s->channel[v] = -1;
@@ -99,9 +147,11 @@ void SdlSound::Stop(int handle) {
 
 void SdlSound::SetVolume(int volume, int handle) {
   Sound* s = Find(handle);
-  if (!s || !s->chunk) return;
+  if (!s || (!s->chunk && !s->music)) return;
   int v = volume < 0 ? 0 : volume > 255 ? 255 : volume;
-  Mix_VolumeChunk(s->chunk, (v * MIX_MAX_VOLUME + 127) / 255);
+  s->volume = (v * MIX_MAX_VOLUME + 127) / 255;
+  if (s->chunk) Mix_VolumeChunk(s->chunk, s->volume);
+  if (s->music && streaming == handle) Mix_VolumeMusic(s->volume);
 }
 
 void SdlSound::EndFrame() {

@@ -1,5 +1,10 @@
 // Sound handles through SDL_mixer. Every sound is decoded whole into memory
-// (effects and music alike) and plays on mixer channels; a handle has up to
+// (effects and music alike), kept in a buffer of exactly its size (the
+// mixer's decoders leave their buffers up to twice as large as the sound),
+// and plays on mixer channels, except a long compressed piece (music),
+// which plays streamed from its file bytes with one voice: decoded, a minute
+// of music would hold ten megabytes. The mixer streams one piece at a time;
+// starting another stops the first (the game has one); a handle has up to
 // `playBuffers` voices, so the same sound can overlap itself that many times
 // (the oldest voice restarts when all are busy).
 //
@@ -11,6 +16,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,7 +44,11 @@ class SdlSound {
   static constexpr int MAX_VOICES = 8;
   static constexpr int CHANNELS = 64;
   struct Sound {
-    Mix_Chunk* chunk = nullptr;
+    Mix_Chunk* chunk = nullptr;        // plays `samples`; freed before them
+    std::unique_ptr<Uint8[]> samples;  // in the device's format
+    Mix_Music* music = nullptr;        // a streamed piece, read from `file`
+    std::vector<uint8_t> file;
+    int volume = MIX_MAX_VOLUME;
     int voices = 1;
     int channel[MAX_VOICES] = {-1, -1, -1, -1, -1, -1, -1, -1};
     int nextVoice = 0;
@@ -46,7 +56,14 @@ class SdlSound {
   };
   Sound* Find(int handle);
   bool VoicePlaying(const Sound& s, int voice) const;
+  // `bytes` as a streamed piece when it is compressed music longer than
+  // STREAM_SECONDS; null otherwise (then it is decoded whole).
+  static Mix_Music* Stream(const std::vector<uint8_t>& bytes);
+  static constexpr double STREAM_SECONDS = 10.0;
+  // The decoded sound of `bytes` in a buffer of its own size; null on failure.
+  static Mix_Chunk* Decode(const std::vector<uint8_t>& bytes, std::unique_ptr<Uint8[]>& samples);
 
   bool open = false;
-  std::vector<Sound> sounds{Sound{}};  // index = handle; 0 unused
+  int streaming = 0;  // handle of the piece the mixer streams, 0 none
+  std::vector<Sound> sounds = std::vector<Sound>(1);  // index = handle; 0 unused
 };
