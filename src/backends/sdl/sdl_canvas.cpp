@@ -19,23 +19,31 @@ bool SdlCanvas::Create(SDL_Renderer* r, int w, int h) {
   width = w;
   height = h;
   back = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-  scratch = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-  patch = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
-  if (!back || !scratch || !patch || SDL_SetRenderTarget(r, back) != 0) return false;
-  SDL_SetTextureBlendMode(scratch, SDL_BLENDMODE_NONE);
-  SDL_SetTextureBlendMode(patch, SDL_BLENDMODE_NONE);
-  sourcePixels.assign(size_t(w) * size_t(h), 0);
-  backPixels.assign(size_t(w) * size_t(h), 0);
+  if (!back || SDL_SetRenderTarget(r, back) != 0) return false;
 
   // dst = dst - src * srcAlpha for colour; the destination alpha is kept.
   subtractMode = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDFACTOR_ONE,
                                             SDL_BLENDOPERATION_REV_SUBTRACT, SDL_BLENDFACTOR_ZERO,
                                             SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_REV_SUBTRACT);
   // A driver that refuses the mode says so when it is set.
-  gpuSubtract = SDL_SetTextureBlendMode(scratch, subtractMode) == 0 &&
+  gpuSubtract = SDL_SetTextureBlendMode(back, subtractMode) == 0 &&
                 SDL_SetRenderDrawBlendMode(r, subtractMode) == 0;
-  SDL_SetTextureBlendMode(scratch, SDL_BLENDMODE_NONE);
+  SDL_SetTextureBlendMode(back, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+  return gpuSubtract || CreateCpuSubtract();
+}
+
+bool SdlCanvas::CreateCpuSubtract() {
+  if (scratch) return true;
+  scratch = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width,
+                              height);
+  patch = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width,
+                            height);
+  if (!scratch || !patch) return false;
+  SDL_SetTextureBlendMode(scratch, SDL_BLENDMODE_NONE);
+  SDL_SetTextureBlendMode(patch, SDL_BLENDMODE_NONE);
+  sourcePixels.assign(size_t(width) * size_t(height), 0);
+  backPixels.assign(size_t(width) * size_t(height), 0);
   return true;
 }
 
@@ -44,6 +52,8 @@ void SdlCanvas::Destroy() {
     if (*t) SDL_DestroyTexture(*t);
     *t = nullptr;
   }
+  sourcePixels = {};
+  backPixels = {};
   renderer = nullptr;
 }
 
@@ -158,7 +168,7 @@ void SdlCanvas::DrawRect(int x1, int y1, int x2, int y2, uint32_t rgb, bool fill
 template <class Draw>
 void SdlCanvas::SubtractOnCpu(SDL_Rect area, Draw draw) {
   SDL_Rect screen{0, 0, width, height};
-  if (!SDL_IntersectRect(&area, &screen, &area)) return;
+  if (!SDL_IntersectRect(&area, &screen, &area) || !CreateCpuSubtract()) return;
   // The source alone, over transparent black: its colour times its alpha.
   SDL_SetRenderTarget(renderer, scratch);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);

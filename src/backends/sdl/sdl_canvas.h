@@ -79,10 +79,13 @@ class SdlCanvas {
   // The CPU subtraction of whatever `draw` renders inside `area`.
   template <class Draw>
   void SubtractOnCpu(SDL_Rect area, Draw draw);
+  // The scratch target, patch and pixel buffers of the CPU subtraction,
+  // made only when a renderer needs them (each is a whole screen).
+  bool CreateCpuSubtract();
 
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* back = nullptr;
-  SDL_Texture* scratch = nullptr;  // CPU subtraction: the source alone
+  SDL_Texture* scratch = nullptr;  // CPU subtraction: the source alone (made on first need)
   SDL_Texture* patch = nullptr;    // CPU subtraction: the result, copied back
   std::vector<uint32_t> sourcePixels, backPixels;
   int width = 0, height = 0;
