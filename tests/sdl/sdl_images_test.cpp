@@ -1,5 +1,7 @@
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "backends/headless/headless_kit.h"
@@ -112,6 +114,105 @@ TEST_F(SdlImages, HandleNumbersMatchTheHeadlessBackend) {
   for (int i = 0; i < 3; ++i)
     EXPECT_EQ(kit->CreateFont("nonexistent face", 20, 4, 2, 0),
               headless.CreateFont("nonexistent face", 20, 4, 2, 0));
+}
+
+// A 3 x 2 sheet of 24 x 20 cells with little drawn in most of them: a
+// blot off the centre with soft pixels round it, a bar against the cell's
+// left edge (next to the blot's cell), an empty cell, a full cell, a
+// diagonal and one corner pixel.
+SDL_Surface* SparseSheet() {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 72, 40, 32, SDL_PIXELFORMAT_ARGB8888);
+  auto put = [&](int x, int y, uint32_t argb) {
+    static_cast<uint32_t*>(s->pixels)[y * (s->pitch / 4) + x] = argb;
+  };
+  for (int y = 3; y < 9; ++y)
+    for (int x = 14; x < 21; ++x) put(x, y, 0xFFE04020);
+  put(13, 5, 0x80E04020);
+  put(21, 8, 0x40FFFFFF);
+  for (int y = 2; y < 18; ++y) put(24, y, 0xFF20C040);
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 24; ++x) put(x, 20 + y, 0xFF3050A0 + uint32_t(x * 4));
+  for (int i = 0; i < 18; ++i) put(24 + 3 + i, 20 + 1 + i, 0xFFFFD040);
+  put(48 + 23, 20 + 19, 0xFF00FFFF);
+  return s;
+}
+
+// What a drawing left in a square of the back buffer: lit pixels, their
+// centre, and the colours themselves.
+struct Footprint {
+  int lit = 0;
+  double cx = 0, cy = 0;
+  std::vector<uint32_t> colours;
+};
+Footprint FootprintOf(const SDL_Surface* shot, int left) {
+  Footprint f;
+  for (int y = 0; y < 130; ++y)
+    for (int x = left; x < left + 130; ++x) {
+      const uint32_t rgb = static_cast<const uint32_t*>(shot->pixels)[y * (shot->pitch / 4) + x] &
+                           0xFFFFFF;  // the back buffer's own alpha never shows
+      f.colours.push_back(rgb);
+      if (rgb == 0) continue;
+      ++f.lit;
+      f.cx += x - left;
+      f.cy += y;
+    }
+  if (f.lit) f.cx /= f.lit, f.cy /= f.lit;
+  return f;
+}
+
+// Only the drawn part of each cell is kept as a texture; drawn at any place,
+// size, turn and mirror, with or without filtering, it shows as the whole
+// cell of the whole sheet does: the same colours where the mapping is whole
+// pixels, and otherwise the same picture up to the renderer's rounding (a
+// misplaced box is off by many pixels).
+TEST_F(SdlImages, CellsKeepOnlyTheirDrawnPartAndShowAsTheWholeCell) {
+  SDL_Surface* sheet = SparseSheet();
+  ASSERT_EQ(IMG_SavePNG(sheet, folder.Path("sparse.png").c_str()), 0);
+  int h[6];
+  ASSERT_EQ(kit->LoadImageSheet(folder.Path("sparse.png").c_str(), 6, 3, 2, 24, 20, h), 0);
+  SdlCanvas& canvas = kit->Canvas();
+  SDL_Texture* whole = SDL_CreateTextureFromSurface(canvas.Renderer(), sheet);
+  SDL_FreeSurface(sheet);
+  ASSERT_NE(whole, nullptr);
+
+  struct Case {
+    float x, y;
+    double scale, angle;
+    bool flip, bilinear, exact;
+  } cases[] = {
+      {60, 60, 1.0, 0.0, false, false, true},    {61, 59, 1.0, 0.0, true, true, true},
+      {60, 60, 2.0, 0.0, false, true, true},     {60, 60, 2.0, 0.0, true, false, true},
+      {60.3f, 60.7f, 0.5, 0.0, true, true, false}, {60, 60, 1.5, 0.7, false, true, false},
+      {60, 60, 1.0, M_PI / 2, true, false, false}, {60.2f, 59.6f, 1.3, 2.1, true, true, false},
+  };
+  for (const Case& c : cases) {
+    kit->SetDrawFilter(c.bilinear ? 1 : 0);
+    SDL_SetTextureScaleMode(whole, c.bilinear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    for (int cell = 0; cell < 6; ++cell) {
+      SCOPED_TRACE(testing::Message() << "cell " << cell << " scale " << c.scale << " angle "
+                                      << c.angle << " flip " << c.flip << " bilinear "
+                                      << c.bilinear);
+      kit->ClearScreen();
+      const SDL_Rect src{cell % 3 * 24, cell / 3 * 20, 24, 20};
+      canvas.DrawQuad(whole, src, c.x, c.y, c.scale, c.angle, c.flip);
+      kit->DrawImageRotated(c.x + 200, c.y, c.scale, c.angle, h[cell], 1, c.flip ? 1 : 0);
+      SDL_Surface* shot = canvas.ReadBack();
+      ASSERT_NE(shot, nullptr);
+      const Footprint expected = FootprintOf(shot, 0), drawn = FootprintOf(shot, 200);
+      SDL_FreeSurface(shot);
+      EXPECT_EQ(expected.lit > 0, cell != 2) << "only the empty cell shows nothing";
+      if (c.exact) {
+        EXPECT_EQ(drawn.colours, expected.colours);
+        continue;
+      }
+      EXPECT_NEAR(drawn.lit, expected.lit, 3 + expected.lit / 10);
+      // The software renderer turns a picture on whole pixels about a centre
+      // it rounds: a box of other parity than its cell may land 1 px aside.
+      EXPECT_NEAR(drawn.cx, expected.cx, 1.2);
+      EXPECT_NEAR(drawn.cy, expected.cy, 1.2);
+    }
+  }
+  SDL_DestroyTexture(whole);
 }
 
 // Subtraction on the CPU: back = max(0, back - source * alpha).
