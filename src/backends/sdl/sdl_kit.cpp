@@ -9,10 +9,6 @@
 #include <cstring>
 #include <thread>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include "backends/sdl/sjis_converter.h"
 
 namespace {
@@ -74,15 +70,6 @@ void SdlKit::SetDrawFilter(int bilinear) {
 
 int SdlKit::Startup() {
   if (started) return 0;
-#ifdef __GLIBC__
-  // Decoding the data makes many short-lived buffers of megabytes (pictures,
-  // sounds) between the long-lived textures. By default the C library raises
-  // its threshold for serving a block straight from the system as soon as
-  // one such block is freed, and every later one then stays in the heap as a
-  // hole the size of a picture. A fixed threshold hands each large block
-  // back to the system when it is freed.
-  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-#endif
   quit = false;
   presented = 0;
   int result = options.offscreen ? StartOffscreen() : StartWindow();
