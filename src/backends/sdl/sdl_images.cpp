@@ -92,22 +92,24 @@ bool SdlImages::DecodeSheet(const std::vector<uint8_t>& bytes, int count, int co
   ShelfPacking packing;
   bool ok = PackShelves(sizes, maxW, maxH, packing);
   const int firstTexture = int(textures.size());
+  // Each page is a texture the parts are copied into straight from the
+  // decoded sheet; what no part covers is never sampled.
   for (size_t p = 0; ok && p < packing.pages.size(); ++p) {
-    SDL_Surface* page = SDL_CreateRGBSurfaceWithFormat(0, packing.pages[p].w, packing.pages[p].h, 32,
-                                                       sheet->format->format);
-    ok = page != nullptr;
-    SDL_SetSurfaceBlendMode(sheet, SDL_BLENDMODE_NONE);
-    for (size_t k = 0; ok && k < parts.size(); ++k) {
-      if (packing.places[k].page != int(p)) continue;
-      SDL_Rect at{packing.places[k].x, packing.places[k].y, parts[k].copied.w, parts[k].copied.h};
-      ok = SDL_BlitSurface(sheet, &parts[k].copied, page, &at) == 0;
-    }
-    SDL_Texture* texture = ok ? SDL_CreateTextureFromSurface(canvas.Renderer(), page) : nullptr;
-    if (page) SDL_FreeSurface(page);
+    SDL_Texture* texture =
+        SDL_CreateTexture(canvas.Renderer(), sheet->format->format, SDL_TEXTUREACCESS_STATIC,
+                          packing.pages[p].w, packing.pages[p].h);
     ok = texture != nullptr;
     if (ok) {
       canvas.ApplyFilter(texture);
       textures.push_back(texture);
+    }
+    for (size_t k = 0; ok && k < parts.size(); ++k) {
+      if (packing.places[k].page != int(p)) continue;
+      const SDL_Rect& from = parts[k].copied;
+      const SDL_Rect at{packing.places[k].x, packing.places[k].y, from.w, from.h};
+      const uint8_t* pixels = static_cast<const uint8_t*>(sheet->pixels) +
+                              size_t(from.y) * size_t(sheet->pitch) + size_t(from.x) * 4;
+      ok = SDL_UpdateTexture(texture, &at, pixels, sheet->pitch) == 0;
     }
   }
   SDL_FreeSurface(sheet);
