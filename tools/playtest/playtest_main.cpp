@@ -127,7 +127,9 @@ int main(int argc, char** argv) {
     sdlOptions.seed = o.seed;
     sdl = std::make_unique<SdlKit>(sdlOptions);
   } else if (!o.headless) {
-    sdl = std::make_unique<SdlKit>();
+    SdlKitOptions sdlOptions;
+    sdlOptions.keepBackBuffer = !o.screenshots.empty();
+    sdl = std::make_unique<SdlKit>(sdlOptions);
   }
   InputTapKit tap(sdl ? static_cast<KitBackend&>(*sdl) : headless);
   HeadlessInput& injected = offscreen ? sdl->input : headless.input;

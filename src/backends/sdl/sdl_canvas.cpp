@@ -13,24 +13,35 @@ uint8_t Clamp255(int v) { return uint8_t(v < 0 ? 0 : v > 255 ? 255 : v); }
 
 SdlCanvas::~SdlCanvas() { Destroy(); }
 
-bool SdlCanvas::Create(SDL_Renderer* r, int w, int h) {
+bool SdlCanvas::Create(SDL_Renderer* r, int w, int h, bool straightToWindow) {
   Destroy();
   renderer = r;
   width = w;
   height = h;
-  back = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-  if (!back || SDL_SetRenderTarget(r, back) != 0) return false;
-
   // dst = dst - src * srcAlpha for colour; the destination alpha is kept.
   subtractMode = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDFACTOR_ONE,
                                             SDL_BLENDOPERATION_REV_SUBTRACT, SDL_BLENDFACTOR_ZERO,
                                             SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_REV_SUBTRACT);
-  // A driver that refuses the mode says so when it is set.
-  gpuSubtract = SDL_SetTextureBlendMode(back, subtractMode) == 0 &&
-                SDL_SetRenderDrawBlendMode(r, subtractMode) == 0;
-  SDL_SetTextureBlendMode(back, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+  gpuSubtract = ProbeGpuSubtract();
+  // The CPU subtraction works on a back buffer, so only a renderer that
+  // subtracts itself can draw straight to the window.
+  if (straightToWindow && gpuSubtract) {
+    return SDL_SetRenderTarget(r, nullptr) == 0 && SDL_RenderSetLogicalSize(r, w, h) == 0;
+  }
+  back = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!back || SDL_SetRenderTarget(r, back) != 0) return false;
   return gpuSubtract || CreateCpuSubtract();
+}
+
+bool SdlCanvas::ProbeGpuSubtract() {
+  // A driver that refuses the mode says so when it is set.
+  SDL_Texture* probe = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                         SDL_TEXTUREACCESS_STATIC, 1, 1);
+  const bool ok = probe && SDL_SetTextureBlendMode(probe, subtractMode) == 0 &&
+                  SDL_SetRenderDrawBlendMode(renderer, subtractMode) == 0;
+  if (probe) SDL_DestroyTexture(probe);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  return ok;
 }
 
 bool SdlCanvas::CreateCpuSubtract() {
@@ -94,7 +105,7 @@ SDL_BlendMode SdlCanvas::SdlBlend(bool textured) const {
 }
 
 void SdlCanvas::Clear() {
-  SDL_SetRenderTarget(renderer, back);
+  TargetCanvas();
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
@@ -197,6 +208,10 @@ void SdlCanvas::SubtractOnCpu(SDL_Rect area, Draw draw) {
 }
 
 void SdlCanvas::PresentToWindow() {
+  if (!back) {
+    SDL_RenderPresent(renderer);
+    return;
+  }
   SDL_SetRenderTarget(renderer, nullptr);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -219,6 +234,7 @@ void SdlCanvas::PresentToWindow() {
 }
 
 SDL_Surface* SdlCanvas::ReadBack() {
+  if (!back) return nullptr;
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!s) return nullptr;
   SDL_SetRenderTarget(renderer, back);

@@ -3,6 +3,11 @@
 // quads and rectangles with that state, and the copy of the back buffer to
 // the window (scaled, 4:3 kept, black bars).
 //
+// A window on a renderer that blends everything itself is drawn straight
+// into instead, at the back buffer's logical size (the renderer scales and
+// letterboxes each draw): without a GPU, the copy of a whole screen costs a
+// quarter of a frame. Such a canvas keeps no picture to read back.
+//
 // Subtractive blending uses a custom blend mode where the renderer accepts
 // one. Where it does not (the software renderer), the draw is rendered onto a
 // transparent scratch target and subtracted from the back buffer on the CPU:
@@ -21,14 +26,17 @@ class SdlCanvas {
   SdlCanvas(const SdlCanvas&) = delete;
   SdlCanvas& operator=(const SdlCanvas&) = delete;
 
-  // Creates the back buffer on `renderer` (not owned). false with SDL's error.
-  bool Create(SDL_Renderer* renderer, int width, int height);
+  // Creates the back buffer on `renderer` (not owned), or with
+  // `straightToWindow` draws into the renderer's window where it can.
+  // false with SDL's error.
+  bool Create(SDL_Renderer* renderer, int width, int height, bool straightToWindow = false);
   void Destroy();
 
   SDL_Renderer* Renderer() const { return renderer; }
   int Width() const { return width; }
   int Height() const { return height; }
   bool SubtractOnGpu() const { return gpuSubtract; }
+  bool StraightToWindow() const { return back == nullptr; }
   // Forces the CPU path for subtraction (tests compare both).
   void ForceCpuSubtract() { gpuSubtract = false; }
 
@@ -54,7 +62,8 @@ class SdlCanvas {
 
   // Shows the back buffer on the renderer's own output, letterboxed.
   void PresentToWindow();
-  // The back buffer as a new ARGB8888 surface (caller frees); null on failure.
+  // The back buffer as a new ARGB8888 surface (caller frees); null on failure
+  // or when the canvas draws straight to the window.
   SDL_Surface* ReadBack();
 
  private:
@@ -79,6 +88,10 @@ class SdlCanvas {
   // The CPU subtraction of whatever `draw` renders inside `area`.
   template <class Draw>
   void SubtractOnCpu(SDL_Rect area, Draw draw);
+  // Whether the renderer takes the subtractive blend mode.
+  bool ProbeGpuSubtract();
+  // The target draws go to: the back buffer, or the window (null).
+  void TargetCanvas() { SDL_SetRenderTarget(renderer, back); }
   // The scratch target, patch and pixel buffers of the CPU subtraction,
   // made only when a renderer needs them (each is a whole screen).
   bool CreateCpuSubtract();

@@ -122,7 +122,7 @@ int SdlKit::StartWindow() {
   vsync = window && SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0 &&
           mode.refresh_rate == REFRESH_FOR_VSYNC;
   renderer = window ? CreateRenderer(vsync) : nullptr;
-  if (!renderer || !canvas.Create(renderer, width, height)) {
+  if (!renderer || !canvas.Create(renderer, width, height, !options.keepBackBuffer)) {
     std::fprintf(stderr, "cannot start the kit: no window: %s\n", SDL_GetError());
     Shutdown();
     return -1;

@@ -3,7 +3,7 @@
 // input, and the pacing of the frame loop at 60 updates per second.
 //
 // Window mode (the game): a 1024 x 768 resizable window whose picture is
-// scaled to fit with its 4:3 shape kept (bilinear once SetDrawFilter(1)),
+// scaled to fit with its 4:3 shape kept and black bars beside it,
 // F11 toggles fullscreen. The `opengl` render driver is used where it can be
 // created, else `software`. Vertical sync paces the loop only where the
 // display reports exactly 60 Hz; elsewhere frames are paced by deadlines.
@@ -24,8 +24,10 @@
 // virtual clock that advances 1000/60 ms per Present, without waiting: the
 // same run gives the same pictures.
 //
-// SaveScreenshot works in both modes: the back buffer (1024 x 768, the last
-// frame drawn) as a PNG file; false when it cannot be written.
+// SaveScreenshot: the back buffer (1024 x 768, the last frame drawn) as a PNG
+// file; false when it cannot be written. A window draws straight into itself
+// and keeps no back buffer unless `keepBackBuffer` asks for one (at the cost
+// of a copy of the whole picture each frame).
 #pragma once
 
 #include <SDL.h>
@@ -44,6 +46,7 @@
 struct SdlKitOptions {
   bool offscreen = false;
   uint64_t seed = HeadlessKit::DEFAULT_SEED;  // off-screen mode only
+  bool keepBackBuffer = false;                // window mode: for screenshots
 };
 
 class SdlKit : public KitBackend {
