@@ -20,7 +20,7 @@ PACKAGES := build-essential cmake ninja-build pkg-config \
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev \
   libfontconfig-dev fonts-ipafont-mincho fonts-ipafont-gothic fonts-ipaexfont-gothic \
   libcairo2-dev lame libmp3lame-dev libgtest-dev libgmock-dev libbenchmark-dev \
-  xvfb xauth xdotool x11-utils imagemagick clang libclang-rt-14-dev
+  xvfb xauth xdotool x11-utils imagemagick clang libclang-rt-14-dev time
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -98,9 +98,15 @@ replays: data
 
 # Benchmarks; the SDL ones draw in a real window, on a private Xvfb display
 # unless one is set. BENCH_ARGS passes options (e.g. --benchmark_filter=Sdl).
+# After the benchmarks: the game's own peak memory, 10 s of the busiest
+# stage in a window (the tester's launcher runs the game's frames).
+PEAK_RUN = /usr/bin/time -f "peak resident memory of the game, 600 frames of stage 5 in a window: %M KiB" \
+  ../bin/playtest --stage 5 --frames 600 >/dev/null
 bench: data
-	cd $(BUILD) && if [ -n "$$DISPLAY" ]; then SDL_AUDIODRIVER=dummy bin/benchmarks $(BENCH_ARGS); \
-	else SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1024x768x24" bin/benchmarks $(BENCH_ARGS); fi
+	cd $(BUILD) && if [ -n "$$DISPLAY" ]; then SDL_AUDIODRIVER=dummy bin/benchmarks $(BENCH_ARGS) && \
+	  cd run && SDL_AUDIODRIVER=dummy $(PEAK_RUN); \
+	else SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1024x768x24" bin/benchmarks $(BENCH_ARGS) && \
+	  cd run && SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1024x768x24" $(PEAK_RUN); fi
 
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G $(GENERATOR) -DRUKA_BUILD_FUZZ=ON \
