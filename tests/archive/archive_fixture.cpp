@@ -1,3 +1,4 @@
+#include "scratch_dir.h"
 #include "archive/archive_fixture.h"
 
 #include <fstream>
@@ -45,7 +46,7 @@ PackEntry BuildTree(const std::vector<TreeFile>& files) {
 }
 
 void ArchiveTest::SetUp() {
-  dir = fs::path(testing::TempDir()) /
+  dir = fs::path(ProcessScratchDir()) /
         ("archive_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
   fs::remove_all(dir);
   fs::create_directories(dir);

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "scratch_dir.h"
 #include "backends/headless/headless_kit.h"
 #include "backends/headless/media_check.h"
 #include "characters/behaviours.h"
@@ -25,7 +26,7 @@ class AbilityFixture : public ::testing::Test {
     OpenFloor();
     KitUseBackend(&kit);
     KitSeedRandom(HeadlessKit::DEFAULT_SEED);
-    std::string path = ::testing::TempDir() + "fx_sound.wav";
+    std::string path = ProcessScratchDir() + "fx_sound.wav";
     WriteStandInSound(path.c_str());
     for (int i = 0; i < SE_COUNT; ++i) gs.seHandles[i] = LoadSound(path.c_str(), 3);
   }

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string>
 
+#include "scratch_dir.h"
 #include "backends/headless/media_check.h"
 #include "characters/behaviours.h"
 #include "characters/object_types.h"
@@ -272,7 +273,7 @@ TEST_F(PlayerTest, MirroredPoseAndPoseSounds) {
   EXPECT_EQ(P().frame, 70);
   EXPECT_EQ(P().flip, 1);
 
-  const std::string path = testing::TempDir() + "ruka_yes.wav";
+  const std::string path = ProcessScratchDir() + "ruka_yes.wav";
   WriteStandInSound(path.c_str());
   gs.seHandles[58] = LoadSound(path.c_str(), 3);  // SE_RUKA_YES
   kit.sounds.clear();

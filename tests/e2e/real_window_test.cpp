@@ -11,6 +11,7 @@
 #include <functional>
 #include <thread>
 
+#include "scratch_dir.h"
 #include "e2e/x_session.h"
 #include "replays/run_folder.h"
 
@@ -36,7 +37,7 @@ bool ShowsAPicture(const ScreenGrab& g) {
 TEST(RealWindow, TitleNewGameAndPause) {
   const std::string game = RUKA_BIN_DIR "/rukanohi";
   if (access(game.c_str(), X_OK) != 0) GTEST_SKIP() << "the game is not built in this build folder";
-  const std::string folder = ::testing::TempDir() + "e2e_run";
+  const std::string folder = ProcessScratchDir() + "e2e_run";
   std::string error;
   if (!MakeCleanRunFolder(RUKA_RUN_DIR, folder, error)) GTEST_SKIP() << error;
   XSession x;

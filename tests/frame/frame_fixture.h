@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "scratch_dir.h"
 #include "backends/headless/headless_kit.h"
 #include "backends/headless/media_check.h"
 #include "frame/assets.h"
@@ -44,8 +45,8 @@ class FrameFixtureT : public ::testing::Test {
     InitGameStateBlock();
     KitUseBackend(&kit);
     kit.Startup();
-    const std::string file = ::testing::TempDir() + "frame_fixture_asset.bin";
-    const std::string picture = ::testing::TempDir() + "frame_fixture_picture.bin";
+    const std::string file = ProcessScratchDir() + "frame_fixture_asset.bin";
+    const std::string picture = ProcessScratchDir() + "frame_fixture_picture.bin";
     WriteStandInSound(file.c_str());
     WriteStandInPicture(picture.c_str());
     for (int i = 0; i < SE_COUNT; ++i) gs.seHandles[i] = kit.LoadSound(file.c_str(), 3);

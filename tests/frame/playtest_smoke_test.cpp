@@ -10,10 +10,12 @@
 #include <sstream>
 #include <string>
 
+#include "scratch_dir.h"
+
 namespace {
 
 std::string RunDir() {
-  return std::filesystem::is_directory(RUKA_RUN_DIR) ? RUKA_RUN_DIR : ::testing::TempDir();
+  return std::filesystem::is_directory(RUKA_RUN_DIR) ? RUKA_RUN_DIR : ProcessScratchDir();
 }
 
 std::string Temp(const char* name);
@@ -43,7 +45,7 @@ std::map<std::string, std::string> ReadDump(const std::string& path) {
 
 // Test processes run side by side under ctest: each test names its own files.
 std::string Temp(const char* name) {
-  return ::testing::TempDir() + "playtest_" +
+  return ProcessScratchDir() + "playtest_" +
          ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + name;
 }
 

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "scratch_dir.h"
 #include "characters/world_fixture.h"
 #include "frontend/save_data.h"
 
@@ -21,7 +22,7 @@ class SaveDataTest : public WorldTest {
 
   void SetUp() override {
     WorldTest::SetUp();
-    dir = fs::path(testing::TempDir()) /
+    dir = fs::path(ProcessScratchDir()) /
           ("save_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir);
     file = (dir / "save" / "saveData.pkd").string();

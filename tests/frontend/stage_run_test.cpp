@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "scratch_dir.h"
 #include "characters/object_types.h"
 #include "characters/world_fixture.h"
 #include "field/map_file.h"
@@ -20,7 +21,7 @@ TEST_F(StageRunTest, WalkFromStage0IntoStage1) {
   ASSERT_TRUE(fs::is_directory(maps)) << "run make data first";
   struct ScratchRunDir {
     fs::path before = fs::current_path();
-    fs::path dir = fs::path(::testing::TempDir()) / "stage_run";
+    fs::path dir = fs::path(ProcessScratchDir()) / "stage_run";
     explicit ScratchRunDir(const fs::path& from) {
       fs::remove_all(dir);
       fs::create_directories(dir / "mydat" / "save");

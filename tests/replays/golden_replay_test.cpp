@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "scratch_dir.h"
 #include "replays/run_folder.h"
 
 namespace {
@@ -33,7 +34,7 @@ class GoldenReplay : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(GoldenReplay, RepeatsFrameByFrame) {
   const std::string name = GetParam();
-  const std::string folder = ::testing::TempDir() + "replay_" + name;
+  const std::string folder = ProcessScratchDir() + "replay_" + name;
   std::string error;
   if (!MakeCleanRunFolder(RUKA_RUN_DIR, folder, error)) GTEST_SKIP() << error;
 
@@ -51,12 +52,12 @@ INSTANTIATE_TEST_SUITE_P(Recorded, GoldenReplay, ::testing::ValuesIn(ReplayNames
 
 // The folder the replays run in links the data but never the player's save.
 TEST(CleanRunFolder, LinksTheDataButNotTheSaveFolder) {
-  const std::string data = ::testing::TempDir() + "fake_run";
+  const std::string data = ProcessScratchDir() + "fake_run";
   std::filesystem::create_directories(data + "/mydat/pict");
   std::filesystem::create_directories(data + "/mydat/save");
   std::ofstream(data + "/mydat/save/saveData.pkd") << "0005";
   std::ofstream(data + "/mydat/pict/a.pkd") << "x";
-  const std::string folder = ::testing::TempDir() + "clean_run";
+  const std::string folder = ProcessScratchDir() + "clean_run";
   std::string error;
   ASSERT_TRUE(MakeCleanRunFolder(data, folder, error)) << error;
   EXPECT_EQ(ReadWholeFile(folder + "/mydat/pict/a.pkd"), "x");
@@ -65,7 +66,7 @@ TEST(CleanRunFolder, LinksTheDataButNotTheSaveFolder) {
   std::ofstream(folder + "/mydat/save/saveData.pkd") << "0009";
   EXPECT_EQ(ReadWholeFile(data + "/mydat/save/saveData.pkd"), "0005");
 
-  EXPECT_FALSE(MakeCleanRunFolder(::testing::TempDir() + "no_such_run", folder, error));
+  EXPECT_FALSE(MakeCleanRunFolder(ProcessScratchDir() + "no_such_run", folder, error));
   EXPECT_NE(error.find("make data"), std::string::npos);
 }
 

@@ -1,3 +1,4 @@
+#include "scratch_dir.h"
 #include "story/message_window.h"
 
 #include "objects/effect_pool.h"
@@ -281,7 +282,7 @@ TEST_F(MessageWindowTest, BubbleTrailsAWalkingSpeakerWithinNinetyPixels) {
 
 TEST_F(MessageWindowTest, VoiceBlipsEveryFourthFrameButNotAfterAComma) {
   LoadText(A + A + A + "\x81\x41" + A + A + A + A + "\n");
-  const std::string wav = ::testing::TempDir() + "story_voice.wav";
+  const std::string wav = ProcessScratchDir() + "story_voice.wav";
   std::FILE* out = std::fopen(wav.c_str(), "wb");
   std::fwrite("RIFF\x04\x00\x00\x00WAVE", 1, 12, out);
   std::fclose(out);

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "scratch_dir.h"
 #include "backends/headless/headless_kit.h"
 #include "frame/game_state.h"
 #include "story/event_text.h"
@@ -15,7 +16,7 @@
 class StoryTest : public ::testing::Test {
  protected:
   HeadlessKit kit;
-  std::string path = ::testing::TempDir() + "story_event_text.pkd";
+  std::string path = ProcessScratchDir() + "story_event_text.pkd";
 
   void SetUp() override {
     InitGameStateBlock();

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "scratch_dir.h"
 #include "backends/headless/headless_kit.h"
 #include "backends/headless/media_check.h"
 #include "characters/behaviours.h"
@@ -96,7 +97,7 @@ class EnemyFixture : public ::testing::Test {
 
   // Gives every sound slot its own loaded handle.
   void LoadSounds() {
-    const std::string path = ::testing::TempDir() + "enemy_fixture_sound.wav";
+    const std::string path = ProcessScratchDir() + "enemy_fixture_sound.wav";
     WriteStandInSound(path.c_str());
     for (int i = 0; i < SE_COUNT; ++i) gs.seHandles[i] = LoadSound(path.c_str(), 3);
   }

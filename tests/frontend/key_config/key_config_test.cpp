@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "scratch_dir.h"
 #include "frame/frame_fixture.h"
 #include "frame/kit.h"
 #include "frontend/key_config.h"
@@ -38,7 +39,7 @@ class KeyConfigTest : public FrameFixture {
   void SetUp() override {
     FrameFixture::SetUp();
     oldDir = fs::current_path();
-    dir = fs::path(testing::TempDir()) /
+    dir = fs::path(ProcessScratchDir()) /
           ("keycfg_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir);
     fs::create_directories(dir);
