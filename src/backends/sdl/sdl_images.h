@@ -6,13 +6,20 @@
 // large, mostly empty character and effect sheets cost about half the memory.
 // Handles count 1, 2, 3... in load order, as in the headless backend; a
 // refused load gives -1 per cell and uses no numbers.
+//
+// The files are read when loaded, decoded on a worker thread, and made into
+// textures after a frame is shown, or at once when a cell of theirs is drawn
+// first: the title shows while the rest of the pictures decode.
 #pragma once
 
 #include <SDL.h>
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include "backends/sdl/picture_decoder.h"
 
 class SdlCanvas;
 
@@ -28,6 +35,8 @@ class SdlImages {
   void Draw(float x, float y, double scale, double angle, int handle, bool flip);
   // After a change of the filter: re-applies it to every texture.
   void ApplyFilter();
+  // Makes textures of the sheets decoded so far (after a frame is shown).
+  void UploadDecoded();
   void Clear();
 
  private:
@@ -36,17 +45,25 @@ class SdlImages {
     SDL_Rect src{};    // the drawn box on its atlas texture
     float dx = 0.0f, dy = 0.0f;  // the box's centre less the cell's centre, unmirrored
   };
-  // The cells of a sheet file cut by a grid (decoded on first use); null when
-  // the file is refused (missing or not a picture).
-  const std::vector<Cell>* SheetCells(const char* path, int count, int columns, int rows,
-                                      int cellW, int cellH);
-  // Decodes `bytes` and packs the drawn boxes of its cells; false when it
-  // does not decode or pack (every cell then draws nothing).
-  bool DecodeSheet(const std::vector<uint8_t>& bytes, int count, int columns, int cellW,
-                   int cellH, std::vector<Cell>& out);
+  struct Sheet {
+    std::string path;
+    int columns, cellW, cellH;
+    bool pending = true;  // decoding; no textures yet
+    std::vector<Cell> cells;
+  };
+  struct Handle {
+    int sheet = -1, cell = 0;
+  };
+  // The sheet of a file cut by a grid, read and sent to be decoded on first
+  // use; -1 when the file is refused (missing or not a picture).
+  int SheetFor(const char* path, int count, int columns, int rows, int cellW, int cellH);
+  // Makes the textures of a decoded sheet and fills in its cells.
+  void Upload(int sheet, std::unique_ptr<DecodedSheet> decoded);
 
   SdlCanvas& canvas;
+  PictureDecoder decoder;
   std::vector<SDL_Texture*> textures;
-  std::unordered_map<std::string, std::vector<Cell>> sheets;  // by path and grid
-  std::vector<Cell> cells = std::vector<Cell>(1);             // index = handle; 0 unused
+  std::vector<Sheet> sheets;
+  std::unordered_map<std::string, int> sheetsByKey;  // by path and grid
+  std::vector<Handle> handles = std::vector<Handle>(1);  // index = handle; 0 unused
 };

@@ -190,9 +190,11 @@ void SdlKit::Present() {
   sound.EndFrame();
   if (options.offscreen) {
     SDL_RenderFlush(renderer);
+    images.UploadDecoded();
     return;
   }
   canvas.PresentToWindow();
+  images.UploadDecoded();  // in the time the frame would wait anyway
   WaitForNextFrame();
 }
 

@@ -1,0 +1,90 @@
+// Decoding of picture sheets, away from the renderer: a decoded sheet is its
+// pixels and, per cell, the part that is drawn and the part copied to an
+// atlas texture, with the places of those parts on the atlas pages. Decoding
+// needs no renderer, so a worker thread decodes the sheets the game loads
+// while the game goes on; the textures are made later, on the thread that
+// draws.
+#pragma once
+
+#include <SDL.h>
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "backends/sdl/shelf_packer.h"
+
+struct SheetGrid {
+  int count, columns, cellW, cellH;
+  int maxPageW, maxPageH;  // the largest texture the renderer takes
+};
+
+// A cell's part: the box of visible pixels with a transparent rim inside the
+// cell (bilinear filtering blends the edge into it, and the software
+// renderer's turned copies lose a pixel or two at their borders), and the
+// box copied to the atlas: one more pixel all round from the sheet, the
+// texels the filter samples beside the drawn part, exactly as on the whole
+// sheet.
+struct SheetPart {
+  int cell;
+  SDL_Rect drawn, copied;
+};
+
+struct DecodedSheet {
+  DecodedSheet() = default;
+  DecodedSheet(const DecodedSheet&) = delete;
+  DecodedSheet& operator=(const DecodedSheet&) = delete;
+  ~DecodedSheet() { SDL_FreeSurface(pixels); }
+
+  SDL_Surface* pixels = nullptr;  // null: the file did not decode (see `error`)
+  std::vector<SheetPart> parts;   // cells with nothing visible have none
+  ShelfPacking packing;           // where each part goes, in the order of `parts`
+  std::string error;
+};
+
+// Decodes one sheet; safe on any thread.
+std::unique_ptr<DecodedSheet> DecodePictureSheet(const std::vector<uint8_t>& bytes,
+                                                 const SheetGrid& grid);
+
+// One worker thread decoding submitted sheets in order. Finished sheets wait
+// to be taken; the worker holds back while two are waiting, so decoded
+// pixels never pile up.
+class PictureDecoder {
+ public:
+  PictureDecoder() = default;
+  ~PictureDecoder() { Stop(); }
+  PictureDecoder(const PictureDecoder&) = delete;
+  PictureDecoder& operator=(const PictureDecoder&) = delete;
+
+  void Submit(int id, std::vector<uint8_t> bytes, const SheetGrid& grid);
+  // The sheet `id`: decoded here at once if the worker has not begun it,
+  // else when the worker is done with it. Null for an id never submitted.
+  std::unique_ptr<DecodedSheet> Take(int id);
+  // A finished sheet, without waiting; false when none is finished.
+  bool TakeFinished(int& id, std::unique_ptr<DecodedSheet>& sheet);
+  // Drops the sheets not taken yet and ends the worker.
+  void Stop();
+
+ private:
+  struct Job {
+    int id;
+    std::vector<uint8_t> bytes;
+    SheetGrid grid;
+  };
+  static constexpr size_t MAX_WAITING = 2;
+  void Work();
+
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::deque<Job> queued;
+  int decoding = -1;  // id the worker is decoding, -1 none
+  std::map<int, std::unique_ptr<DecodedSheet>> finished;
+  bool stopping = false;
+  std::thread worker;
+};

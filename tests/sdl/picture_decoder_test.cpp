@@ -1,0 +1,65 @@
+#include "backends/sdl/picture_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include "sdl/sdl_test_support.h"
+
+namespace {
+
+const SheetGrid kGrid{4, 2, 8, 8, 256, 256};
+
+// Sheets come back whole whichever way they are asked for: stolen from the
+// queue before the worker begins them, waited for, or picked up finished.
+TEST(PictureDecoder, EverySheetComesBackOnceWhicheverWayItIsTaken) {
+  const std::vector<uint8_t> png = GridPng(2, 2, 8, 8);
+  PictureDecoder decoder;
+  for (int id = 0; id < 6; ++id) decoder.Submit(id, png, kGrid);
+  std::vector<int> seen(6, 0);
+  for (int id : {5, 0, 3}) {  // out of order: the later ones are taken from the queue
+    std::unique_ptr<DecodedSheet> sheet = decoder.Take(id);
+    ASSERT_TRUE(sheet && sheet->pixels) << id;
+    EXPECT_EQ(sheet->parts.size(), 4u);
+    ++seen[size_t(id)];
+  }
+  for (int id : {1, 2, 4}) {
+    int finishedId = -1;
+    std::unique_ptr<DecodedSheet> sheet;
+    if (!decoder.TakeFinished(finishedId, sheet)) sheet = decoder.Take(finishedId = id);
+    ASSERT_TRUE(sheet && sheet->pixels);
+    ++seen[size_t(finishedId)];
+  }
+  EXPECT_EQ(seen, std::vector<int>(6, 1));
+  EXPECT_EQ(decoder.Take(3), nullptr) << "taken already";
+  EXPECT_EQ(decoder.Take(99), nullptr) << "never submitted";
+}
+
+TEST(PictureDecoder, BrokenFilesSayWhyAndStopDropsWhatIsLeft) {
+  PictureDecoder decoder;
+  decoder.Submit(1, {'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'}, kGrid);
+  std::unique_ptr<DecodedSheet> broken = decoder.Take(1);
+  ASSERT_TRUE(broken);
+  EXPECT_EQ(broken->pixels, nullptr);
+  EXPECT_FALSE(broken->error.empty());
+
+  const std::vector<uint8_t> png = GridPng(2, 2, 8, 8);
+  for (int id = 10; id < 20; ++id) decoder.Submit(id, png, kGrid);
+  decoder.Stop();
+  int id = -1;
+  std::unique_ptr<DecodedSheet> sheet;
+  EXPECT_FALSE(decoder.TakeFinished(id, sheet));
+  EXPECT_EQ(decoder.Take(15), nullptr);
+  decoder.Submit(30, png, kGrid);  // a stopped decoder starts again
+  ASSERT_TRUE(decoder.Take(30));
+}
+
+// A cell larger than the largest texture cannot be packed: the sheet fails
+// to decode rather than draw from outside its texture.
+TEST(PictureDecoder, CellsLargerThanATextureAreRefused) {
+  const SheetGrid tiny{1, 1, 16, 16, 8, 8};
+  std::unique_ptr<DecodedSheet> sheet = DecodePictureSheet(GridPng(1, 1, 16, 16), tiny);
+  ASSERT_TRUE(sheet);
+  EXPECT_EQ(sheet->pixels, nullptr);
+  EXPECT_FALSE(sheet->error.empty());
+}
+
+}  // namespace
