@@ -105,7 +105,7 @@ SDL_BlendMode SdlCanvas::SdlBlend(bool textured) const {
 }
 
 void SdlCanvas::Clear() {
-  TargetCanvas();
+  SDL_SetRenderTarget(renderer, back);  // null: the window itself
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);

@@ -36,7 +36,6 @@ class SdlCanvas {
   int Width() const { return width; }
   int Height() const { return height; }
   bool SubtractOnGpu() const { return gpuSubtract; }
-  bool StraightToWindow() const { return back == nullptr; }
   // Forces the CPU path for subtraction (tests compare both).
   void ForceCpuSubtract() { gpuSubtract = false; }
 
@@ -90,8 +89,6 @@ class SdlCanvas {
   void SubtractOnCpu(SDL_Rect area, Draw draw);
   // Whether the renderer takes the subtractive blend mode.
   bool ProbeGpuSubtract();
-  // The target draws go to: the back buffer, or the window (null).
-  void TargetCanvas() { SDL_SetRenderTarget(renderer, back); }
   // The scratch target, patch and pixel buffers of the CPU subtraction,
   // made only when a renderer needs them (each is a whole screen).
   bool CreateCpuSubtract();

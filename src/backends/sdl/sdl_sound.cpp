@@ -62,9 +62,8 @@ int SdlSound::Load(const char* path, int playBuffers) {
 }
 
 Mix_Music* SdlSound::Stream(const std::vector<uint8_t>& bytes) {
-  const bool compressed = bytes.size() >= 4 && (std::memcmp(bytes.data(), "OggS", 4) == 0 ||
-                                                std::memcmp(bytes.data(), "RIFF", 4) != 0);
-  if (!compressed) return nullptr;
+  // A sound file that is no WAV is Ogg or MP3 (LooksLikeSound let it in).
+  if (bytes.size() < 4 || std::memcmp(bytes.data(), "RIFF", 4) == 0) return nullptr;
   Mix_Music* music = Mix_LoadMUS_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
   if (music && Mix_MusicDuration(music) > STREAM_SECONDS) return music;
   if (music) Mix_FreeMusic(music);
