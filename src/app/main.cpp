@@ -1,9 +1,11 @@
-// The game: no command line; data under ./mydat.
+// The game: no command line; its data found by SetUpDataFolders.
 #include "backends/sdl/sdl_kit.h"
+#include "frame/data_folders.h"
 #include "frame/game_state.h"
 #include "frame/main_loop.h"
 
 int main() {
+  if (SetUpDataFolders() != 0) return -1;
   InitGameStateBlock();
   SdlKit kit;
   KitUseBackend(&kit);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "frame/data_folders.h"
 #include "frame/game_state.h"
 
 namespace {
@@ -53,7 +54,7 @@ int ParseMapField(const char field[4]) {
 void LoadStageMap() {
   const char* path = StageMapPath(gs.stageNumber);
   if (!path) return;
-  std::FILE* file = std::fopen(path, "rb");
+  std::FILE* file = std::fopen(DataFilePath(path).c_str(), "rb");
   if (!file) return;
   // A field cut short by the end of the file reads the bytes that are there;
   // a read that finds no bytes at all stores nothing.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "frame/archive_cache.h"
+#include "frame/data_folders.h"
 
 namespace {
 
@@ -54,8 +55,10 @@ OpenFile* FileOf(int handle) {
 
 }  // namespace
 
-bool KitLoadFile(const char* path, std::vector<uint8_t>& out) {
-  if (!path) return false;
+bool KitLoadFile(const char* gamePath, std::vector<uint8_t>& out) {
+  if (!gamePath) return false;
+  const std::string real = DataFilePath(gamePath);
+  const char* path = real.c_str();
   switch (LookUpArchivePath(path, &out)) {
     case ArchiveLookup::FOUND: return true;
     case ArchiveLookup::MISSING: ReportKitMessage(NOT_IN_ARCHIVE); return false;
@@ -65,8 +68,10 @@ bool KitLoadFile(const char* path, std::vector<uint8_t>& out) {
   return LoadPlainFile(path, out);
 }
 
-bool KitFileExists(const char* path) {
-  if (!path) return false;
+bool KitFileExists(const char* gamePath) {
+  if (!gamePath) return false;
+  const std::string real = DataFilePath(gamePath);
+  const char* path = real.c_str();
   switch (LookUpArchivePath(path, nullptr)) {
     case ArchiveLookup::FOUND: return true;
     case ArchiveLookup::MISSING:

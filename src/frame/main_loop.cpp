@@ -2,9 +2,11 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #include "frame/assets.h"
+#include "frame/data_folders.h"
 #include "frame/game_state.h"
 #include "frame/input.h"
 #include "frame/kit.h"
@@ -27,7 +29,8 @@ const char* const TITLE_FONT_FACE = "\x83\x81\x83\x43\x83\x8a\x83\x49";
 // it looked, so a tester knows why the screen stays black.
 void ReportMissingData() {
   std::error_code ec;
-  if (std::filesystem::is_directory("mydat", ec) || std::filesystem::is_regular_file("mydat.pkd", ec))
+  const std::string data = DataFilePath("./mydat");
+  if (std::filesystem::is_directory(data, ec) || std::filesystem::is_regular_file(data + ".pkd", ec))
     return;
   const std::filesystem::path here = std::filesystem::current_path(ec);
   std::fprintf(stderr,

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "frame/data_folders.h"
 #include "frame/game_state.h"
 #include "frontend/key_config.h"
 
@@ -58,7 +59,7 @@ int LoadKeyConfigFrom(const char* path) {
   return 0;
 }
 
-int LoadKeyConfig() { return LoadKeyConfigFrom(KEY_CONFIG_PATH); }
+int LoadKeyConfig() { return LoadKeyConfigFrom(DataFilePath(KEY_CONFIG_PATH).c_str()); }
 
 int FormatKeyConfigRecord(int32_t value, int index, char out[16]) {
   if (index < 0 || index >= ACTION_COUNT) return 0;
@@ -98,7 +99,7 @@ bool SaveKeyConfigEntryTo(const char* path, int32_t value, int index) {
 }
 
 bool SaveKeyConfigEntry(int32_t value, int index) {
-  return SaveKeyConfigEntryTo(KEY_CONFIG_PATH, value, index);
+  return SaveKeyConfigEntryTo(DataFilePath(KEY_CONFIG_PATH).c_str(), value, index);
 }
 
 void SetDefaultPadMasks() {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "frame/data_folders.h"
 #include "frame/game_state.h"
 #include "frame/kit.h"
 
@@ -86,6 +87,6 @@ bool WriteSaveDataTo(const char* path) {
   return false;
 }
 
-void LoadSaveData() { LoadSaveDataFrom(SAVE_DATA_PATH); }
+void LoadSaveData() { LoadSaveDataFrom(DataFilePath(SAVE_DATA_PATH).c_str()); }
 
-void WriteSaveData() { WriteSaveDataTo(SAVE_DATA_PATH); }
+void WriteSaveData() { WriteSaveDataTo(DataFilePath(SAVE_DATA_PATH).c_str()); }

@@ -4,8 +4,8 @@
 // Where the game keeps its save file.
 inline constexpr const char* SAVE_DATA_PATH = "./mydat/save/saveData.pkd";
 
-// Reads ./mydat/save/saveData.pkd into gs.unlockedStage; a missing, short or
-// unreadable file keeps it.
+// Reads ./mydat/save/saveData.pkd (in the save folder, data_folders.h) into
+// gs.unlockedStage; a missing, short or unreadable file keeps it.
 void LoadSaveData();
 // Raises gs.unlockedStage to gs.stageNumber and writes it to the save file.
 void WriteSaveData();

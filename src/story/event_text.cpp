@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "frame/data_folders.h"
 #include "frame/game_state.h"
 
 namespace {
@@ -125,7 +126,7 @@ int LoadLine(const char* line, int length, int n) {
 }  // namespace
 
 void LoadEventText(const char* path) {
-  std::FILE* file = std::fopen(path, "rb");
+  std::FILE* file = std::fopen(DataFilePath(path).c_str(), "rb");
   if (!file) return;
   EventTextTable& t = gs.eventText;
   for (MessageEntry& e : t.entries) e = MessageEntry{};
