@@ -9,7 +9,7 @@
 #include "characters/object_types.h"
 #include "frame/game_state.h"
 #include "frame/main_loop.h"
-#include "frame/run_start.h"
+#include "harness/run_start.h"
 #include "objects/effect_kinds.h"
 #include "objects/effect_pool.h"
 #include "objects/object_pool.h"

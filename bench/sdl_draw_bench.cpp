@@ -15,8 +15,8 @@
 #include "frame/game_state.h"
 #include "frame/kit_files.h"
 #include "frame/main_loop.h"
-#include "frame/run_start.h"
 #include "game_run.h"
+#include "harness/run_start.h"
 #include "story/event_helpers.h"
 
 namespace {

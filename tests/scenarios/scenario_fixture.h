@@ -15,7 +15,7 @@
 #include "characters/object_types.h"
 #include "frame/game_state.h"
 #include "frame/main_loop.h"
-#include "frame/run_start.h"
+#include "harness/run_start.h"
 #include "objects/object_pool.h"
 
 class ScenarioTest : public ::testing::Test {

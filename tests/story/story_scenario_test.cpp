@@ -13,12 +13,12 @@
 #include "frame/game_state.h"
 #include "frame/kit.h"
 #include "frame/main_loop.h"
-#include "frame/run_start.h"
+#include "gtest/gtest.h"
+#include "harness/run_start.h"
 #include "objects/geometry.h"
 #include "objects/object_pool.h"
 #include "story/event_text.h"
 #include "story/messages.h"
-#include "gtest/gtest.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cstring>
 
-#include "frame/run_start.h"
+#include "harness/run_start.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include "backends/headless/headless_kit.h"
 #include "backends/sdl/sdl_kit.h"
 #include "frame/game_state.h"
-#include "frame/input_script.h"
-#include "frame/input_tap_kit.h"
 #include "frame/main_loop.h"
-#include "frame/replay.h"
-#include "frame/run_start.h"
-#include "frame/stat_dump.h"
+#include "harness/input_script.h"
+#include "harness/input_tap_kit.h"
+#include "harness/replay.h"
+#include "harness/run_start.h"
+#include "harness/stat_dump.h"
 #include "options.h"
 
 namespace {

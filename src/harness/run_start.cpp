@@ -1,4 +1,4 @@
-#include "frame/run_start.h"
+#include "harness/run_start.h"
 
 #include "field/map_file.h"
 #include "frame/game_state.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "frame/kit.h"
-#include "frame/replay.h"
+#include "harness/replay.h"
 
 class InputTapKit : public KitBackend {
  public:

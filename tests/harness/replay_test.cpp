@@ -1,11 +1,11 @@
-#include "frame/replay.h"
+#include "harness/replay.h"
 
 #include <cstring>
 
-#include "frame/input_script.h"
-#include "frame/input_tap_kit.h"
+#include "frame/frame_fixture.h"
 #include "frame/kit.h"
-#include "frame_fixture.h"
+#include "harness/input_script.h"
+#include "harness/input_tap_kit.h"
 
 namespace {
 

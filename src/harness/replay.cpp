@@ -1,4 +1,4 @@
-#include "frame/replay.h"
+#include "harness/replay.h"
 
 #include <cinttypes>
 #include <cstdio>

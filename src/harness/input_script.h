@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/replay.h"
+#include "harness/replay.h"
 
 struct ScriptedInput {
   int64_t frame;

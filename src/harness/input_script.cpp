@@ -1,4 +1,4 @@
-#include "frame/input_script.h"
+#include "harness/input_script.h"
 
 #include <algorithm>
 #include <charconv>

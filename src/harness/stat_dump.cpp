@@ -1,4 +1,4 @@
-#include "frame/stat_dump.h"
+#include "harness/stat_dump.h"
 
 #include <cinttypes>
 #include <cstdio>
