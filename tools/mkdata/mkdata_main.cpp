@@ -1,4 +1,6 @@
-// Writes the default data set: mkdata OUTPUT_DIR (receives OUTPUT_DIR/mydat).
+// Writes the default data set: mkdata OUTPUT_DIR (receives OUTPUT_DIR/mydat);
+// or the application icons: mkdata --icons OUTPUT_DIR (receives
+// OUTPUT_DIR/hicolor).
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -6,8 +8,9 @@
 #include "mkdata.h"
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--icons") return WriteIcons(argv[2]) ? 0 : 1;
   if (argc != 2) {
-    std::fprintf(stderr, "usage: mkdata OUTPUT_DIR\n");
+    std::fprintf(stderr, "usage: mkdata OUTPUT_DIR | mkdata --icons OUTPUT_DIR\n");
     return 2;
   }
   std::string mydat = std::string(argv[1]) + "/mydat";
