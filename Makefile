@@ -20,11 +20,17 @@ PACKAGES := build-essential cmake ninja-build pkg-config \
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev \
   libfontconfig-dev fonts-ipafont-mincho fonts-ipafont-gothic fonts-ipaexfont-gothic \
   libcairo2-dev lame libmp3lame-dev libgtest-dev libgmock-dev libbenchmark-dev \
-  xvfb xauth xdotool x11-utils imagemagick clang libclang-rt-14-dev time
+  xvfb xauth xdotool x11-utils imagemagick clang libclang-rt-14-dev time \
+  dpkg-dev file lintian desktop-file-utils appstream
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build data play test test-plain test-asan asan replays bench fuzz clean
+# make install: the game, its packed data, menu entry, icons, metainfo and
+# man page under PREFIX (staged under DESTDIR when set).
+PREFIX  ?= /usr/local
+DESTDIR ?=
+
+.PHONY: all deps configure build data play install package test test-plain test-asan asan replays bench fuzz clean
 
 all: build
 
@@ -67,12 +73,21 @@ data: build
 play: data
 	cd $(RUN_DIR) && ../bin/rukanohi
 
+install: data
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# The Debian package build/rukanohi_<version>_<arch>.deb (CPack).
+package: data
+	cmake --build $(BUILD) --target package
+
 # The tests run twice: as built, and under AddressSanitizer and
 # UndefinedBehaviorSanitizer. The sanitizer build holds only what the tests
 # run (the unit tests and the tester's launcher) and shares the data.
 test: test-plain test-asan
 
-test-plain: data
+# The package is built first: its validators and the installed game's run
+# are tests of the plain suite.
+test-plain: package
 	cd $(BUILD) && ctest --output-on-failure -j2
 
 SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1 \
