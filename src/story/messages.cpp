@@ -1,6 +1,7 @@
 #include "story/messages.h"
 
 #include "frame/game_state.h"
+#include "frame/kit.h"
 
 namespace {
 
@@ -37,3 +38,10 @@ void CloseMessage(int window) {
 }
 
 int CurrentMessageEntry() { return gs.messageWindows[0].currentEntry; }
+
+int MessageFont(int window, int which) {
+  if (window < 0 || window >= MESSAGE_WINDOWS || which < 0 || which >= MESSAGE_FONTS)
+    return KIT_DEFAULT_FONT;
+  const int font = gs.messageWindows[window].fonts[which];
+  return font >= 0 ? font : KIT_DEFAULT_FONT;
+}

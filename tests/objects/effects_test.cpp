@@ -3,6 +3,7 @@
 #include "characters/ability_fixture.h"
 #include "objects/effect_behaviours.h"
 #include "objects/effect_pool.h"
+#include "story/messages.h"
 
 namespace {
 
@@ -74,6 +75,34 @@ TEST_F(EffectsTest, DamageNumberShowsTensAndEndsBelowItsStart) {
   int n = Lifetime(e);
   EXPECT_GT(n, 40);
   EXPECT_LT(n, 60);
+}
+
+// The numbers use the fonts of message window 0: red ones its second, the
+// others its first; never the kit's default font once the windows are loaded.
+TEST_F(EffectsTest, DamageNumberDrawsWithTheMessageWindowFonts) {
+  LoadMessageSystem();
+  const int first = gs.messageWindows[0].fonts[0], second = gs.messageWindows[0].fonts[1];
+  ASSERT_NE(first, KIT_DEFAULT_FONT);
+  ASSERT_NE(second, KIT_DEFAULT_FONT);
+  ASSERT_NE(first, second);
+  struct Case {
+    int variant;
+    uint32_t colour;
+    int font;
+  } cases[] = {{0, MakeColor(255, 255, 255), first},
+               {1, MakeColor(0, 255, 255), first},
+               {2, MakeColor(255, 0, 0), second}};
+  for (const Case& c : cases) {
+    int e = Spawn(26, c.variant, 40.0f, -1.0f, -1);
+    UpdateGeneralEffect(e);
+    kit.draws.clear();
+    UpdateGeneralEffect(e);
+    ASSERT_EQ(kit.draws.size(), 1u) << c.variant;
+    EXPECT_EQ(kit.draws[0].text, "4") << c.variant;
+    EXPECT_EQ(kit.draws[0].colour, c.colour) << c.variant;
+    EXPECT_EQ(kit.draws[0].font, c.font) << c.variant;
+    FreeEffect(e);
+  }
 }
 
 TEST_F(EffectsTest, MarkersRegisterByOwnerAndClearWhenFreed) {
