@@ -1,10 +1,12 @@
 // The pause menu: resume, music and sound-effect volume, return to the title.
+#include "characters/object_types.h"
 #include "frame/game_state.h"
 #include "frame/kit.h"
 #include "frame/sound_ids.h"
 #include "frame/sounds.h"
 #include "frontend/confirm_menu.h"
 #include "frontend/menu.h"
+#include "objects/entity_access.h"
 
 namespace {
 
@@ -60,8 +62,10 @@ void RunPauseMenu() {
     case 0:
       if (MenuConfirmed() && gs.paused != 0) {
         // The press that closes the menu must not read as a fresh reflect
-        // in this frame's object updates.
+        // in this frame's object updates: the player takes it as a press
+        // already used, until it is released.
         gs.actionHeld[ACTION_REFLECT] += 1;
+        if (ObjectRecord* player = fx::ObjectOfType(gs.playerIndex, PLAYER)) player->counterLatch = 1;
         gs.paused = 0;
         gs.fadeLevel = 0;
       }

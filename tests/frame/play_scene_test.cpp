@@ -1,6 +1,10 @@
 #include "frame/play_scene.h"
 
+#include "characters/abilities.h"
+#include "characters/object_types.h"
+#include "field/open_floor.h"
 #include "frame/kit.h"
+#include "objects/object_pool.h"
 #include "frame_fixture.h"
 
 // Play frames with a running, never-ending shake: shakeFrames counts the
@@ -69,6 +73,50 @@ TEST_F(PlayScene, ResumeWithReflectIsNotAFreshReflect) {
   EXPECT_EQ(gs.paused, 0);
   EXPECT_EQ(gs.actionHeld[ACTION_REFLECT], 2);
   EXPECT_EQ(gs.shakeFrames, 1);  // the rest of the frame ran
+}
+
+// The press that resumes belongs to the menu: no field in that frame nor
+// while it stays held; a later press reflects, also one made while the
+// player is blocked (it fires when the block ends).
+TEST_F(PlayScene, ResumingWithReflectLeavesThePlayerToAFreshPress) {
+  OpenFloor();
+  gs.stageNumber = 1;
+  SpawnObject(PLAYER, 0, 400.0f, 400.0f, 0, -1, 0.0f, 0.0f, 0.0f, 0.0f, -1, 1, 0.0f);
+  Frames(2);  // the player initialises
+  ASSERT_EQ(gs.objects[gs.playerIndex].age, 2);
+  auto fields = [] {
+    int n = 0;
+    for (int i = 0; i <= gs.objectHighIndex; ++i)
+      n += gs.objects[i].type == OFFSET_FIELD && gs.objects[i].variant == 1;
+    return n;
+  };
+  Tap(KEY_SPACE);
+  ASSERT_EQ(gs.paused, 1);
+  Press(KEY_Z);  // row 0: resume
+  Frames();
+  EXPECT_EQ(gs.paused, 0);
+  EXPECT_EQ(fields(), 0) << "the resuming press reflected in its own frame";
+  Frames(3);
+  EXPECT_EQ(fields(), 0) << "the resuming press reflected while held";
+  Release(KEY_Z);
+  Frames();
+  Press(KEY_Z);
+  Frames();
+  EXPECT_EQ(fields(), 1) << "a fresh press after resuming";
+  Release(KEY_Z);
+  Frames(30);  // the pose and the field end
+
+  ObjectRecord& player = gs.objects[gs.playerIndex];
+  ASSERT_EQ(player.action, 0);
+  const int before = fields();
+  player.action = 5;  // knocked back
+  player.hurtTimer = 0;
+  Press(KEY_Z);
+  Frames(3);
+  EXPECT_EQ(fields(), before) << "no field while knocked back";
+  Frames(6);
+  EXPECT_EQ(player.action, PLAYER_REFLECTING) << "the press held through the block fires";
+  EXPECT_EQ(fields(), before + 1);
 }
 
 TEST_F(PlayScene, EventPauseOnlyForSkippableEvents) {
