@@ -1,6 +1,7 @@
 // Walking, the diagonal grace and the double tap of the player.
 #include <cmath>
 
+#include "characters/abilities.h"
 #include "characters/player.h"
 #include "frame/game_state.h"
 
@@ -54,6 +55,7 @@ void WalkFromInput(int object) {
   const bool left = Held(ACTION_LEFT), right = Held(ACTION_RIGHT);
   const float s = o.speed, k = s / std::sqrt(2.0f);
   float vx = o.vx, vy = o.vy;
+  const int facing = o.dir;
   int diagonal = -1;
   if (left && up) {
     vx = -k, vy = -k, o.dir = 5, diagonal = DIAG_UP_LEFT;
@@ -77,9 +79,15 @@ void WalkFromInput(int object) {
     AdvanceDiagonals(o, DIAG_UP_RIGHT, DIAG_DOWN_RIGHT);
   }
   if (diagonal >= 0) StartDiagonal(o, diagonal);
-  if (o.action == 1) vx = vy = 0.0f;  // attracting: stands and only turns
   o.vx = vx;
   o.vy = vy;
+  if (o.action == PLAYER_ATTRACTING) {
+    // Attracting: the player stands, and the aim turns slowly in
+    // AttractControl rather than jumping to the held heading.
+    o.vx = o.vy = 0.0f;
+    o.dir = facing;
+    return;
+  }
   o.angle = HeadingOfDir(o.dir);
 }
 

@@ -2,6 +2,8 @@
 
 #include "ability_fixture.h"
 #include "characters/abilities.h"
+#include "characters/behaviours.h"
+#include "objects/geometry.h"
 
 namespace {
 
@@ -98,6 +100,32 @@ TEST_F(AbilitiesTest, AimTurnsAtMostOneAndAHalfDegreesAlongTheShorterArc) {
   EXPECT_FLOAT_EQ(P().angle, 180.0f) << "wrapped across -180";
   Controls(false, true);
   EXPECT_FLOAT_EQ(P().angle, 180.0f) << "stays on the wanted heading";
+}
+
+// The whole player update, not the attract control alone: walking must not
+// set the facing while the tornado is out, or the aim jumps in one frame.
+TEST_F(AbilitiesTest, AttractingPlayerSweepsItsAimOverAHalfTurn) {
+  gs.stageNumber = 2;
+  for (int i = 0; i < 4; ++i) P().diagonalTimer[i] = P().pressTimer[i] = -1;
+  P().dir = 0;
+  P().angle = -90.0f;  // facing down
+  gs.actionHeld[ACTION_ATTRACT] = 1;
+  UpdatePlayer(player);
+  ASSERT_EQ(P().action, PLAYER_ATTRACTING);
+  float previous = P().angle;
+  ASSERT_EQ(previous, -90.0f);
+  int frames = 0;
+  for (; frames < 200 && P().angle != 90.0f; ++frames) {
+    gs.actionHeld[ACTION_ATTRACT] += 1;
+    gs.actionHeld[ACTION_UP] += 1;  // wants 90: half a turn away
+    UpdatePlayer(player);
+    ASSERT_LE(std::fabs(P().angle - previous), 1.5f + 1e-4f) << "frame " << frames;
+    EXPECT_EQ(P().dir, DegreesToDir(P().angle)) << "frame " << frames;
+    EXPECT_EQ(P().vx, 0.0f);
+    EXPECT_EQ(P().vy, 0.0f);
+    previous = P().angle;
+  }
+  EXPECT_EQ(frames, 120);
 }
 
 TEST_F(AbilitiesTest, ReflectFieldTouchesOnlyItsFirstTenFrames) {

@@ -77,12 +77,17 @@ TEST_F(PlayerTest, WalkingMovesThePlayerAndReleasingStops) {
   EXPECT_EQ(P().dir, 2);
 }
 
-TEST_F(PlayerTest, AttractingPlayerTurnsButDoesNotWalk) {
+// While attracting, the aim turns in AttractControl, slowly: walking leaves
+// the facing and the heading as they were.
+TEST_F(PlayerTest, AttractingPlayerNeitherWalksNorFacesTheHeldDirection) {
   P().action = 1;
+  P().dir = 0;
+  P().angle = -90.0f;
   Hold({ACTION_LEFT});
   WalkFromInput(player);
   EXPECT_EQ(P().vx, 0.0f);
-  EXPECT_EQ(P().dir, 6);
+  EXPECT_EQ(P().dir, 0);
+  EXPECT_EQ(P().angle, -90.0f);
 }
 
 // Release the two keys of the up-left diagonal `gap` frames apart.
