@@ -4,6 +4,7 @@
 
 #include "frame/data_folders.h"
 #include "frame/game_state.h"
+#include "frame/regular_file.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ int ParseMapField(const char field[4]) {
 void LoadStageMap() {
   const char* path = StageMapPath(gs.stageNumber);
   if (!path) return;
-  std::FILE* file = std::fopen(DataFilePath(path).c_str(), "rb");
+  std::FILE* file = OpenRegularFile(DataFilePath(path).c_str(), "map");
   if (!file) return;
   // A field cut short by the end of the file reads the bytes that are there;
   // a read that finds no bytes at all stores nothing.

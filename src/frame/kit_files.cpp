@@ -7,6 +7,7 @@
 
 #include "frame/archive_cache.h"
 #include "frame/data_folders.h"
+#include "frame/regular_file.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ std::string NormalisePath(const char* path) {
 }
 
 bool LoadPlainFile(const char* path, std::vector<uint8_t>& out) {
-  std::FILE* f = std::fopen(NormalisePath(path).c_str(), "rb");
+  std::FILE* f = OpenRegularFile(NormalisePath(path).c_str(), "kit");
   if (!f) return false;
   out.clear();
   uint8_t buffer[65536];
@@ -78,7 +79,8 @@ bool KitFileExists(const char* gamePath) {
     case ArchiveLookup::BROKEN: return false;
     case ArchiveLookup::PLAIN: break;
   }
-  std::FILE* f = std::fopen(NormalisePath(path).c_str(), "rb");
+  std::string why;
+  std::FILE* f = OpenRegularFileQuietly(NormalisePath(path).c_str(), why);
   if (!f) return false;
   std::fclose(f);
   return true;

@@ -3,5 +3,6 @@
 
 #include <string>
 
-// false with "cannot read PATH" in `error` when the file cannot be read.
+// false with why in `error` ("cannot read PATH", or what is there instead of
+// a regular file) when the file cannot be read.
 bool ReadWholeFile(const std::string& path, std::string& text, std::string& error);

@@ -8,6 +8,7 @@
 
 #include "frame/data_folders.h"
 #include "frame/game_state.h"
+#include "frame/regular_file.h"
 #include "frontend/key_config.h"
 
 namespace {
@@ -45,7 +46,7 @@ long FileSize(const std::string& path) {
 }  // namespace
 
 int LoadKeyConfigFrom(const char* path) {
-  std::FILE* f = std::fopen(path, "rb");
+  std::FILE* f = OpenRegularFile(path, "key configuration");
   if (!f) return -1;
   for (int k = 0; k < ACTION_COUNT; ++k) {
     char record[RECORD_BYTES];

@@ -11,6 +11,7 @@
 #include "frame/data_folders.h"
 #include "frame/game_state.h"
 #include "frame/kit.h"
+#include "frame/regular_file.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ void Complain(const char* what, const char* path) {
 }  // namespace
 
 void LoadSaveDataFrom(const char* path) {
-  std::FILE* f = std::fopen(path, "rb");
+  std::FILE* f = OpenRegularFile(path, "save data");
   if (!f) return;
   char record[RECORD_BYTES];
   for (int i = 0; i < RECORD_COUNT; ++i) {

@@ -4,6 +4,7 @@
 
 #include "frame/data_folders.h"
 #include "frame/game_state.h"
+#include "frame/regular_file.h"
 
 namespace {
 
@@ -126,7 +127,7 @@ int LoadLine(const char* line, int length, int n) {
 }  // namespace
 
 void LoadEventText(const char* path) {
-  std::FILE* file = std::fopen(DataFilePath(path).c_str(), "rb");
+  std::FILE* file = OpenRegularFile(DataFilePath(path).c_str(), "event text");
   if (!file) return;
   EventTextTable& t = gs.eventText;
   for (MessageEntry& e : t.entries) e = MessageEntry{};
