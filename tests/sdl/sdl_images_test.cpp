@@ -1,6 +1,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <cstring>
 
@@ -55,7 +57,12 @@ TEST_F(SdlImages, MissingOrBrokenFilesGiveInvalidHandlesAndDrawNothing) {
   folder.Write("broken.png", std::vector<uint8_t>(png.begin(), png.begin() + png.size() / 2));
   folder.Write("text.png", {'h', 'e', 'l', 'l', 'o'});
   folder.Write("good.png", png);
-  for (const char* name : {"missing.png", "broken.png", "text.png"}) {
+  folder.Write("huge.png", PngClaiming(20000, 20000));
+  ASSERT_EQ(mkfifo(folder.Path("pipe.png").c_str(), 0600), 0);
+  ASSERT_EQ(mkdir(folder.Path("folder.png").c_str(), 0700), 0);
+  testing::internal::CaptureStderr();
+  for (const char* name :
+       {"missing.png", "broken.png", "text.png", "huge.png", "pipe.png", "folder.png"}) {
     int h[4] = {7, 7, 7, 7};
     EXPECT_EQ(kit->LoadImageSheet(folder.Path(name).c_str(), 4, 2, 2, 8, 8, h), -1) << name;
     for (int v : h) EXPECT_EQ(v, KIT_INVALID_HANDLE) << name;
@@ -64,6 +71,11 @@ TEST_F(SdlImages, MissingOrBrokenFilesGiveInvalidHandlesAndDrawNothing) {
   int bad[1] = {7};
   EXPECT_EQ(kit->LoadImageSheet(folder.Path("good.png").c_str(), 1, 0, 1, 8, 8, bad), -1);
   EXPECT_EQ(bad[0], KIT_INVALID_HANDLE) << "zero columns";
+  const std::string said = testing::internal::GetCapturedStderr();
+  for (const char* why : {"huge.png not loaded: 20000 x 20000 pixels",
+                          "pipe.png is a named pipe, not a regular file",
+                          "folder.png is a folder, not a regular file"})
+    EXPECT_NE(said.find(why), std::string::npos) << said;
   // Handles the kit never gave draw nothing either.
   for (int handle : {-1, 0, 1, 999}) kit->DrawImageRotated(100, 100, 1.0, 0.0, handle, 1, 0);
   EXPECT_EQ(LitPixels(*kit), 0);
@@ -90,11 +102,12 @@ TEST_F(SdlImages, HandleNumbersMatchTheHeadlessBackend) {
   folder.Write("cut.png", std::vector<uint8_t>(png.begin(), png.end() - 12));
   folder.Write("se/a.pkd", ToneWav(20));
   folder.Write("se/junk.pkd", {'j', 'u', 'n', 'k'});
+  folder.Write("huge.png", PngClaiming(20000, 20000));
   struct Load {
     const char* name;
     int cells, columns, rows;
   } loads[] = {{"a.png", 6, 3, 2}, {"missing.png", 3, 3, 1}, {"cut.png", 1, 1, 1},
-               {"a.png", 4, 2, 2}, {"b.bmp", 2, 2, 1}};
+               {"a.png", 4, 2, 2}, {"huge.png", 1, 1, 1}, {"b.bmp", 2, 2, 1}};
   const char* soundLoads[] = {"se/a.pkd", "se/missing.pkd", "se/junk.pkd", "se/a.pkd"};
 
   HeadlessKit headless;

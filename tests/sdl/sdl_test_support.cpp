@@ -75,6 +75,15 @@ std::vector<uint8_t> GridBmp(int columns, int rows, int cellW, int cellH) {
   return Encode(GridSurface(columns, rows, cellW, cellH), false);
 }
 
+std::vector<uint8_t> PngClaiming(uint32_t w, uint32_t h) {
+  std::vector<uint8_t> png = GridPng(1, 1, 8, 8);
+  for (int i = 0; i < 4; ++i) {
+    png[size_t(16 + i)] = uint8_t(w >> (24 - 8 * i));
+    png[size_t(20 + i)] = uint8_t(h >> (24 - 8 * i));
+  }
+  return png;
+}
+
 std::vector<uint8_t> SolidPng(int w, int h, uint32_t argb) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_FillRect(s, nullptr, argb);

@@ -29,6 +29,9 @@ class TempFolder {
 std::vector<uint8_t> GridPng(int columns, int rows, int cellW, int cellH);
 std::vector<uint8_t> GridBmp(int columns, int rows, int cellW, int cellH);
 uint32_t CellColour(int n);  // 0xRRGGBB
+// An 8 x 8 PNG whose header claims w x h pixels: a small file with a huge
+// header, as a picture bomb is.
+std::vector<uint8_t> PngClaiming(uint32_t w, uint32_t h);
 // A PNG of one colour (0xAARRGGBB).
 std::vector<uint8_t> SolidPng(int w, int h, uint32_t argb);
 // A short mono 16-bit WAV of `ms` milliseconds of a tone.

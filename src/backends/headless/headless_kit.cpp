@@ -47,7 +47,7 @@ int HeadlessKit::LoadImageSheet(const char* path, int cells, int columns, int ro
                                 int cellH, int* handles) {
   std::vector<uint8_t> bytes;
   if (!ValidSheetGrid(cells, columns, rows, cellW, cellH) || !KitLoadFile(path, bytes) ||
-      !LooksLikePicture(bytes)) {
+      !AcceptPictureForSheet(path, bytes, cells, columns, rows, cellW, cellH)) {
     for (int i = 0; i < cells; ++i) handles[i] = KIT_INVALID_HANDLE;
     return -1;
   }

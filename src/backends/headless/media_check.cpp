@@ -1,5 +1,6 @@
 #include "backends/headless/media_check.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -76,6 +77,41 @@ bool IsMp3(const std::vector<uint8_t>& b) {
 
 bool LooksLikePicture(const std::vector<uint8_t>& bytes) {
   return IsWholePng(bytes) || IsSaneBmp(bytes);
+}
+
+bool PictureHeaderSize(const std::vector<uint8_t>& bytes, int64_t& width, int64_t& height) {
+  if (IsWholePng(bytes)) {
+    width = BigEndian32(&bytes[16]);
+    height = BigEndian32(&bytes[20]);
+    return true;
+  }
+  if (!IsSaneBmp(bytes)) return false;
+  if (LittleEndian32(&bytes[14]) == 12) {  // old header: 16-bit sizes
+    width = bytes[18] | bytes[19] << 8;
+    height = bytes[20] | bytes[21] << 8;
+  } else {
+    width = int32_t(LittleEndian32(&bytes[18]));
+    height = int32_t(LittleEndian32(&bytes[22]));
+    if (height < 0) height = -height;  // rows stored top-down
+  }
+  return true;
+}
+
+bool AcceptPictureForSheet(const char* path, const std::vector<uint8_t>& bytes, int cells,
+                           int columns, int rows, int cellW, int cellH) {
+  int64_t width = 0, height = 0;
+  if (!PictureHeaderSize(bytes, width, height)) return false;
+  if (!ValidSheetGrid(cells, columns, rows, cellW, cellH)) return false;
+  // Cells past the last row of the grid are cut from further rows.
+  const int64_t usedRows = std::max<int64_t>(rows, (int64_t(cells) + columns - 1) / columns);
+  const int64_t gridW = int64_t(columns) * cellW, gridH = usedRows * cellH;
+  if (width <= PICTURE_GRID_SLACK * gridW && height <= PICTURE_GRID_SLACK * gridH) return true;
+  std::fprintf(stderr,
+               "kit: picture %s not loaded: %lld x %lld pixels, far larger than its sheet's "
+               "%lld x %lld grid\n",
+               path ? path : "?", (long long)width, (long long)height, (long long)gridW,
+               (long long)gridH);
+  return false;
 }
 
 bool LooksLikeSound(const std::vector<uint8_t>& bytes) {

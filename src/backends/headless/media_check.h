@@ -5,11 +5,28 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // A picture: a PNG whose chunk structure is whole (signature, IHDR first,
 // every chunk inside the file, IEND last) or a BMP with a sane header.
 bool LooksLikePicture(const std::vector<uint8_t>& bytes);
+
+// A picture may be at most this many times as wide and as high as the grid
+// of the sheet it is cut into; all beyond the grid is never drawn.
+constexpr int PICTURE_GRID_SLACK = 2;
+
+// The width and height a picture's header gives (PNG IHDR, BMP header);
+// false when LooksLikePicture would refuse it.
+bool PictureHeaderSize(const std::vector<uint8_t>& bytes, int64_t& width, int64_t& height);
+
+// A picture accepted for a sheet of `cells` cells in `columns` columns and
+// `rows` rows of cellW x cellH: LooksLikePicture, and no larger than
+// PICTURE_GRID_SLACK times the grid, read from its header before anything is
+// decoded (a small file can hold a picture of gigabytes). A picture refused
+// for its size is named on standard error in one line.
+bool AcceptPictureForSheet(const char* path, const std::vector<uint8_t>& bytes, int cells,
+                           int columns, int rows, int cellW, int cellH);
 
 // A sound: RIFF/WAVE, Ogg, or MP3 (an ID3 tag or an MPEG audio frame header).
 bool LooksLikeSound(const std::vector<uint8_t>& bytes);

@@ -71,7 +71,9 @@ int SdlImages::SheetFor(const char* path, int count, int columns, int rows, int 
   auto found = sheetsByKey.find(key);
   if (found != sheetsByKey.end()) return found->second;
   std::vector<uint8_t> bytes;
-  if (!KitLoadFile(path, bytes) || !LooksLikePicture(bytes)) return -1;
+  if (!KitLoadFile(path, bytes) ||
+      !AcceptPictureForSheet(path, bytes, count, columns, rows, cellW, cellH))
+    return -1;
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(canvas.Renderer(), &info);
   const SheetGrid grid{count,
