@@ -1,14 +1,14 @@
 #include "frame/archive_cache.h"
 
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "frame/archive_format.h"
 #include "frame/archive_paths.h"
+#include "frame/regular_file.h"
 
 namespace {
 
@@ -24,6 +24,8 @@ struct ArchiveLayer {
   // The folder prefix (upper-cased components) that matched last, and its archive.
   std::vector<std::string> lastPrefix;
   OpenArchive* lastArchive = nullptr;
+  // Archives found unusable and said so: each is named once.
+  std::set<std::string> reported;
 };
 
 ArchiveLayer& Layer() {
@@ -40,12 +42,34 @@ std::string Upper(const std::string& s) {
 
 ArchiveReadFn FileReader(const std::string& path) {
   return [path](uint64_t offset, size_t n, uint8_t* out) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
+    std::string why;
+    std::FILE* f = OpenRegularFileQuietly(path.c_str(), why);
     if (!f) return false;
     bool ok = fseeko(f, off_t(offset), SEEK_SET) == 0 && std::fread(out, 1, n, f) == n;
     std::fclose(f);
     return ok;
   };
+}
+
+// An archive that is there but cannot be used: the files of its folder are
+// then looked for as plain files, and the player learns why once.
+void ReportUnusable(const std::string& what) {
+  if (!Layer().reported.insert(what).second) return;
+  std::fprintf(stderr, "kit: archive not used, reading plain files instead: %s\n", what.c_str());
+}
+
+// Size of a regular file at `path`; -1 when there is none (said once when
+// something else is in its place).
+int64_t ArchiveFileSize(const std::string& path) {
+  std::string why;
+  std::FILE* f = OpenRegularFileQuietly(path.c_str(), why);
+  if (!f) {
+    if (!why.empty()) ReportUnusable(why);
+    return -1;
+  }
+  int64_t size = fseeko(f, 0, SEEK_END) == 0 ? int64_t(ftello(f)) : -1;
+  std::fclose(f);
+  return size;
 }
 
 // The archive at `path`, opened once and kept; nullptr when there is none
@@ -54,12 +78,15 @@ OpenArchive* ArchiveAt(const std::string& path) {
   ArchiveLayer& layer = Layer();
   auto it = layer.open.find(path);
   if (it != layer.open.end()) return it->second.get();
-  struct stat info;
-  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return nullptr;
+  const int64_t size = ArchiveFileSize(path);
+  if (size < 0) return nullptr;
   if (int(layer.open.size()) >= ARCHIVE_CACHE_LIMIT) return nullptr;
   auto archive = std::make_unique<OpenArchive>();
   archive->path = path;
-  if (!archive->index.Open(FileReader(path), uint64_t(info.st_size), layer.key)) return nullptr;
+  if (!archive->index.Open(FileReader(path), uint64_t(size), layer.key)) {
+    ReportUnusable(path + ": " + archive->index.Problem());
+    return nullptr;
+  }
   OpenArchive* result = archive.get();
   layer.open.emplace(path, std::move(archive));
   return result;
@@ -91,6 +118,7 @@ void ForgetOpenArchives() {
   layer.open.clear();
   layer.lastPrefix.clear();
   layer.lastArchive = nullptr;
+  layer.reported.clear();
 }
 
 ArchiveLookup LookUpArchivePath(const char* path, std::vector<uint8_t>* out) {

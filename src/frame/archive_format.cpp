@@ -37,26 +37,35 @@ std::string ArchiveSearchName(const std::string& cp932Name) {
 bool ArchiveIndex::Open(const ArchiveReadFn& read, uint64_t size, const ArchiveKey& derivedKey) {
   tables.clear();
   fileSize = size;
+  auto fail = [this](const char* why) {
+    tables.clear();
+    problem = why;
+    return false;
+  };
+  if (size == 0) return fail("it is empty");
   uint8_t raw[ARCHIVE_HEADER_BYTES];
-  if (size < ARCHIVE_HEADER_BYTES || !read(0, ARCHIVE_HEADER_BYTES, raw)) return false;
+  if (size < ARCHIVE_HEADER_BYTES || !read(0, ARCHIVE_HEADER_BYTES, raw))
+    return fail("truncated: shorter than its header");
   key = derivedKey;
   if (!ParseHeader(raw, key, header)) {
     key = FallbackArchiveKey();
-    if (!ParseHeader(raw, key, header)) return false;
+    if (!ParseHeader(raw, key, header)) return fail("wrong key, or not an archive");
   }
-  if (header.version > ARCHIVE_HIGHEST_VERSION) return false;
+  if (header.version > ARCHIVE_HIGHEST_VERSION) return fail("bad header: unknown version");
   const uint64_t tablesEnd = uint64_t(header.tablesStart) + header.tablesSize;
-  if (tablesEnd > size || header.fileTableOffset > header.tablesSize ||
+  if (tablesEnd > size) return fail("truncated: its tables run past the end");
+  if (header.fileTableOffset > header.tablesSize ||
       header.directoryTableOffset > header.tablesSize || header.dataStart > size)
-    return false;
+    return fail("bad header: offsets out of range");
   tables.resize(header.tablesSize);
-  if (header.tablesSize > 0 && !read(header.tablesStart, header.tablesSize, tables.data())) {
-    tables.clear();
-    return false;
-  }
+  if (header.tablesSize > 0 && !read(header.tablesStart, header.tablesSize, tables.data()))
+    return fail("truncated: its tables do not read");
   ScrambleArchiveBytes(tables.data(), tables.size(), header.tablesStart, key);
   // The root directory entry must be there.
-  return uint64_t(header.directoryTableOffset) + ARCHIVE_DIRECTORY_BYTES <= tables.size();
+  if (uint64_t(header.directoryTableOffset) + ARCHIVE_DIRECTORY_BYTES > tables.size())
+    return fail("bad header: no root folder");
+  problem.clear();
+  return true;
 }
 
 bool ArchiveIndex::EntryAt(uint64_t offset, Entry& entry) const {

@@ -57,8 +57,11 @@ using ArchiveReadFn = std::function<bool(uint64_t offset, size_t n, uint8_t* out
 class ArchiveIndex {
  public:
   // Reads and checks the header (the derived key, then the fall-back key)
-  // and the tables. false when the archive is unusable.
+  // and the tables. false when the archive is unusable; Problem() says why.
   bool Open(const ArchiveReadFn& read, uint64_t fileSize, const ArchiveKey& derivedKey);
+  // Why the last Open failed, in a few words ("it is empty", "wrong key or
+  // not an archive", ...); empty after an Open that succeeded.
+  const std::string& Problem() const { return problem; }
 
   // Finds a file by the search names of its path components (folders, then
   // the file), from the root. false when it is not there or a table entry
@@ -86,6 +89,7 @@ class ArchiveIndex {
   ArchiveKey key{};
   std::vector<uint8_t> tables;
   uint64_t fileSize = 0;
+  std::string problem;
 };
 
 // The search name of one path component (cp932 bytes): ASCII a-z in upper

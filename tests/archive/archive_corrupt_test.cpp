@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "archive/archive_fixture.h"
 #include "frame/archive_bytes.h"
 #include "frame/archive_format.h"
@@ -83,7 +85,49 @@ TEST_F(CorruptArchiveTest, BadFieldsFailCleanly) {
   }
 }
 
+// An archive that cannot be used says so once, naming itself and why; the
+// folder's files are then read as plain files, as before.
+TEST_F(CorruptArchiveTest, UnusableArchiveSaysOnceWhichAndWhy) {
+  std::vector<uint8_t> otherKey = plain;
+  ScrambleArchiveBytes(otherKey.data(), otherKey.size(), 0, DeriveArchiveKey("OTHERK"));
+  std::vector<uint8_t> badVersion = plain;
+  WriteLe16(&badVersion[2], 9);
+  ScrambleArchiveBytes(badVersion.data(), badVersion.size(), 0, key);
+  std::vector<uint8_t> whole = plain;
+  ScrambleArchiveBytes(whole.data(), whole.size(), 0, key);
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> archive;
+    const char* why;
+  } cases[] = {
+      {"empty", {}, "it is empty"},
+      {"cut inside the header", std::vector<uint8_t>(whole.begin(), whole.begin() + 10),
+       "truncated"},
+      {"cut inside the tables", std::vector<uint8_t>(whole.begin(), whole.begin() + 40),
+       "truncated"},
+      {"written with another key", otherKey, "wrong key"},
+      {"unknown version", badVersion, "bad header"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFile("mydat/pict.pkd", c.archive);
+    WriteFile("mydat/pict/three.bin", Bytes("loose"));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Load("mydat/pict/three.bin"), Bytes("loose"));
+    EXPECT_EQ(Load("mydat/pict/a/one.bin"), std::vector<uint8_t>()) << "not loose either";
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find(Path("mydat/pict.pkd")), std::string::npos) << said;
+    EXPECT_NE(said.find(c.why), std::string::npos) << said;
+  }
+  WriteFile("mydat/pict.pkd", whole);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Load("mydat/pict/three.bin"), Bytes("third"));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "a good archive says nothing";
+}
+
 TEST_F(CorruptArchiveTest, EveryTruncationFailsAndNoFlippedByteCrashes) {
+  testing::internal::CaptureStderr();  // one line per unusable archive
   for (size_t length = 0; length < plain.size(); ++length) {
     WriteScrambled(std::vector<uint8_t>(plain.begin(), plain.begin() + long(length)));
     ExpectRightOrFailed("truncated");
@@ -95,6 +139,7 @@ TEST_F(CorruptArchiveTest, EveryTruncationFailsAndNoFlippedByteCrashes) {
     // Without a checksum a changed size may still load: only no crash.
     for (const TreeFile& f : TREE) Load("mydat/pict/" + f.path);
   }
+  testing::internal::GetCapturedStderr();
 }
 
 }  // namespace
