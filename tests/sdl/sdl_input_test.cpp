@@ -95,3 +95,55 @@ TEST(SdlInput, VirtualControllerGivesTheJoypadBits) {
 }
 
 }  // namespace
+
+namespace {
+
+void PushKey(Uint32 type, SDL_Scancode scancode) {
+  SDL_Event e{};
+  e.type = type;
+  e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+  e.key.keysym.scancode = scancode;
+  ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+}
+
+// Keys pressed and released between two frames (a fast tap, a macro key, a
+// remote desktop) reach the game as held for exactly one frame.
+TEST(SdlInput, KeyTappedBetweenTwoFramesIsHeldForThatFrame) {
+  UseDummyDrivers();
+  SdlKit kit;
+  kit.SetAlwaysRun(1);
+  ASSERT_EQ(kit.Startup(), 0);
+  uint8_t keys[256];
+
+  struct Case {
+    const char* name;
+    std::vector<SDL_Scancode> tapped;
+    std::vector<int> held;
+  } cases[] = {
+      {"one key", {SDL_SCANCODE_Z}, {KEY_Z}},
+      {"three keys", {SDL_SCANCODE_X, SDL_SCANCODE_RETURN, SDL_SCANCODE_LEFT},
+       {KEY_X, KEY_RETURN, KEY_LEFT}},
+      {"a key the game does not read", {SDL_SCANCODE_PRINTSCREEN}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (SDL_Scancode sc : c.tapped) {
+      PushKey(SDL_KEYDOWN, sc);
+      PushKey(SDL_KEYUP, sc);
+    }
+    kit.PumpMessages();
+    kit.ReadKeyboard(keys);
+    int down = 0;
+    for (int k = 0; k < 256; ++k) down += keys[k];
+    EXPECT_EQ(down, int(c.held.size()));
+    for (int code : c.held) EXPECT_EQ(keys[code], 1) << code;
+    kit.ReadKeyboard(keys);
+    for (int code : c.held) EXPECT_EQ(keys[code], 1) << "read twice in one frame: " << code;
+
+    kit.PumpMessages();  // the next frame: the tap is over
+    kit.ReadKeyboard(keys);
+    for (int code : c.held) EXPECT_EQ(keys[code], 0) << "a frame later: " << code;
+  }
+}
+
+}  // namespace

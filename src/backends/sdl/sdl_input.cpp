@@ -80,8 +80,12 @@ void SdlInput::TryOpen(int deviceIndex) {
   controllerId = controller ? SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller)) : -1;
 }
 
+void SdlInput::BeginFrame() { std::memset(wentDown, 0, sizeof wentDown); }
+
 void SdlInput::HandleEvent(const SDL_Event& e) {
-  if (e.type == SDL_CONTROLLERDEVICEADDED) {
+  if (e.type == SDL_KEYDOWN) {
+    if (const int code = KeyCode(e.key.keysym.scancode)) wentDown[code] = 1;
+  } else if (e.type == SDL_CONTROLLERDEVICEADDED) {
     TryOpen(e.cdevice.which);
   } else if (e.type == SDL_CONTROLLERDEVICEREMOVED && e.cdevice.which == controllerId) {
     Close();
@@ -93,9 +97,9 @@ void SdlInput::ReadKeyboard(uint8_t keys[256]) const {
   std::memset(keys, 0, 256);
   int count = 0;
   const Uint8* state = SDL_GetKeyboardState(&count);
-  if (!state) return;
+  if (!state) count = 0;
   for (const auto& [sc, code] : KEY_TABLE)
-    if (int(sc) < count && state[sc]) keys[code] = 1;
+    if ((int(sc) < count && state[sc]) || wentDown[code]) keys[code] = 1;
 }
 
 uint32_t SdlInput::ReadJoypad(int pad) const {

@@ -1,5 +1,7 @@
 // Keyboard and joypad through SDL: a 256-entry key snapshot by the kit's key
-// codes, and joypad 1 through the game-controller API, plugged in or out at
+// codes (a key that went down since the last frame counts as held in this
+// one, even when it is up again: a short tap between two frames is never
+// lost), and joypad 1 through the game-controller API, plugged in or out at
 // any time.
 //
 // ReadJoypad bits: 0 down, 1 left, 2 right, 3 up (d-pad or left stick);
@@ -21,7 +23,9 @@ class SdlInput {
   // Opens the first controller already plugged in.
   void Open();
   void Close();
-  // Controller plugged in or out; other events are ignored.
+  // A new frame's events follow: forgets the keys that went down before.
+  void BeginFrame();
+  // Key presses; controller plugged in or out. Other events are ignored.
   void HandleEvent(const SDL_Event& e);
 
   void ReadKeyboard(uint8_t keys[256]) const;
@@ -35,4 +39,6 @@ class SdlInput {
   void TryOpen(int deviceIndex);
   SDL_GameController* controller = nullptr;
   SDL_JoystickID controllerId = -1;
+  // Kit key codes that went down since BeginFrame.
+  uint8_t wentDown[256] = {};
 };

@@ -167,6 +167,7 @@ void SdlKit::ToggleFullscreen() {
 int SdlKit::PumpMessages() {
   if (!started) return 1;
   if (options.offscreen) return quit ? 1 : 0;
+  devices.BeginFrame();
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) quit = true;
