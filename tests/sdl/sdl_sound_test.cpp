@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "backends/sdl/output_limiter.h"
 #include "sdl/sdl_test_support.h"
 #include "sounds_music.h"
 
@@ -86,7 +87,9 @@ TEST_F(SdlSound, LongMusicStreamsWithOneVoice) {
   kit.PlaySound(tone, PLAY_BACK, 1);
   EXPECT_EQ(kit.IsSoundPlaying(bgm), 1);
   EXPECT_EQ(Mix_PlayingMusic(), 1);
-  EXPECT_EQ(Mix_VolumeMusic(-1), 64);
+  // Half volume, of which the mixer plays a HEADROOM-th (the output limiter
+  // brings it back).
+  EXPECT_EQ(Mix_VolumeMusic(-1), 64 / OutputLimiter::HEADROOM);
   EXPECT_EQ(Mix_Playing(-1), 1) << "only the tone takes a channel";
   kit.StopSound(tone);
   EXPECT_EQ(kit.IsSoundPlaying(bgm), 1);

@@ -17,15 +17,26 @@ bool SdlSound::Open() {
   }
   Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
   Mix_AllocateChannels(CHANNELS);
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  Mix_QuerySpec(&rate, &format, &channels);
+  limited = format == AUDIO_S16SYS && channels == 2;
+  if (limited) {
+    limiter = OutputLimiter(rate);
+    Mix_Volume(-1, MIX_MAX_VOLUME / OutputLimiter::HEADROOM);
+    Mix_SetPostMix(LimitOutput, this);
+  }
   open = true;
   return true;
 }
 
 void SdlSound::Close() {
   if (open) {
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
   }
+  limited = false;
   streaming = 0;
   for (Sound& s : sounds) {
     if (s.chunk) Mix_FreeChunk(s.chunk);
@@ -81,6 +92,11 @@ Mix_Chunk* SdlSound::Decode(const std::vector<uint8_t>& bytes, std::unique_ptr<U
   return exact;
 }
 
+void SdlSound::LimitOutput(void* self, Uint8* stream, int bytes) {
+  auto* sound = static_cast<SdlSound*>(self);
+  sound->limiter.Process(reinterpret_cast<int16_t*>(stream), bytes / 4);
+}
+
 SdlSound::Sound* SdlSound::Find(int handle) {
   return handle > 0 && size_t(handle) < sounds.size() ? &sounds[size_t(handle)] : nullptr;
 }
@@ -100,7 +116,7 @@ void SdlSound::Play(int handle, int mode) {
     return;
   }
   if (s->music) {
-    Mix_VolumeMusic(s->volume);
+    Mix_VolumeMusic(MusicVolume(s->volume));
     if (Mix_PlayMusic(s->music, loop ? -1 : 0) == 0) streaming = handle;
     return;
   }
@@ -150,7 +166,7 @@ void SdlSound::SetVolume(int volume, int handle) {
   int v = volume < 0 ? 0 : volume > 255 ? 255 : volume;
   s->volume = (v * MIX_MAX_VOLUME + 127) / 255;
   if (s->chunk) Mix_VolumeChunk(s->chunk, s->volume);
-  if (s->music && streaming == handle) Mix_VolumeMusic(s->volume);
+  if (s->music && streaming == handle) Mix_VolumeMusic(MusicVolume(s->volume));
 }
 
 void SdlSound::EndFrame() {

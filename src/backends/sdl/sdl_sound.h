@@ -8,6 +8,10 @@
 // `playBuffers` voices, so the same sound can overlap itself that many times
 // (the oldest voice restarts when all are busy).
 //
+// The output passes a limiter (output_limiter.h): voices and music play at
+// a fraction of their volume and the limiter restores it, so a crowded
+// fight cannot clip.
+//
 // Without an audio device the kit runs silent: handles are still numbered,
 // and playing state follows the headless backend's rule (a one-shot ends
 // with its frame, a loop plays until stopped), so a run stays repeatable.
@@ -15,6 +19,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+
+#include "backends/sdl/output_limiter.h"
 
 #include <memory>
 #include <string>
@@ -63,7 +69,14 @@ class SdlSound {
   // The decoded sound of `bytes` in a buffer of its own size; null on failure.
   static Mix_Chunk* Decode(const std::vector<uint8_t>& bytes, std::unique_ptr<Uint8[]>& samples);
 
+  // The mixer's volume for a piece of music at `volume` (0..128).
+  int MusicVolume(int volume) const { return limited ? (volume + OutputLimiter::HEADROOM / 2) / OutputLimiter::HEADROOM : volume; }
+  // SDL_mixer's post-mix hook: runs on the audio thread.
+  static void LimitOutput(void* self, Uint8* stream, int bytes);
+
   bool open = false;
+  bool limited = false;  // the device plays 16-bit stereo: the limiter runs
+  OutputLimiter limiter;
   int streaming = 0;  // handle of the piece the mixer streams, 0 none
   std::vector<Sound> sounds = std::vector<Sound>(1);  // index = handle; 0 unused
 };
