@@ -5,19 +5,25 @@
 namespace {
 
 // Stage 0: a paved hall of signs from the west gate to the east arch, with
-// a south alcove as the first way out and a garden off its west end.
+// a garden off its west end. The first way out is reached only past the
+// signs of walking, running and the sign that bites: a passage turns south
+// after the fourth sign, runs back west below the hall and ends in a
+// corridor that leads east to the exit.
 void SignHall(MapCanvas& m) {
   m.Rock({84, 170, 180, 198}, kStoneBrick);
-  m.Floor({103, 184, 163, 190}, kPaving);
-  m.Floor({112, 191, 116, 193}, kPaving);  // alcove of the first exit
-  m.Floor({164, 186, 165, 190}, kPaving);  // the east arch
-  // Stone posts along the south wall, clear of the alcove.
-  for (int c : {106, 121, 131, 139, 146, 153, 160}) m.Wall(c, 190, kRoundWall, kStoneBrick);
-  // A cracked boulder to try the reflect field on, in a niche of its own.
-  m.Floor({124, 182, 126, 183}, kPaving);
+  m.Floor({103, 185, 157, 189}, kPaving);  // the hall, close enough to read every sign
+  m.Floor({158, 187, 165, 188}, kPaving);  // the east arch and its exit
+  m.Floor({144, 190, 145, 196}, kPaving);  // south after the sign that bites
+  m.Floor({108, 195, 145, 196}, kPaving);  // back west below the hall
+  m.Floor({108, 191, 109, 194}, kPaving);  // up, and
+  m.Floor({108, 191, 117, 192}, kPaving);  // east along the corridor of the first exit
+  // Stone posts along the south wall of the hall.
+  for (int c : {121, 131, 139, 153}) m.Wall(c, 189, kRoundWall, kStoneBrick);
+  // Cracked rocks to try the reflect field on, in an earthen niche.
+  m.Floor({124, 183, 126, 184}, kSoil);
   m.Wall(125, 183, kRoundBreakable, kRock);
-  m.Wall(124, 182, kRoundBreakable, kSandstone);
-  m.Dot({103, 184, 165, 193}, 11, 1);
+  m.Wall(124, 183, kRoundBreakable, kRock);
+  m.Dot({103, 185, 165, 196}, 11, 1);
   // The walled garden west of the start.
   m.Floor({87, 181, 99, 191}, kGrass);
   m.Floor({100, 186, 102, 189}, kGrass);
@@ -27,16 +33,18 @@ void SignHall(MapCanvas& m) {
 }
 
 // Stage 3: a timber gallery of signs running east, cut in three by
-// partitions; the exit waits in an alcove beside the start.
+// partitions; the exit waits in a corridor beside the start.
 void TimberGallery(MapCanvas& m) {
   m.Floor({103, 176, 176, 180}, kPlanks);
-  m.Floor({112, 173, 116, 175}, kPlanks);  // exit alcove
+  // The exit: up at the west end, then a corridor east along the gallery.
+  m.Floor({105, 174, 117, 175}, kPlanks);
+  for (int c = 107; c <= 118; ++c) m.Wall(c, 176, kBlock, kTimber);
   for (int c : {127, 156}) {
     for (int r : {176, 180}) m.Wall(c, r, kBlock, kTimber);
   }
   for (int c : {134, 142, 148}) m.Wall(c, 180, kRoundWall, kTimber);
-  for (int c : {164, 170}) m.Wall(c, 176, kRoundWall, kTree);
-  m.Dot({103, 173, 176, 180}, 13, 4);
+  for (int c : {164, 170}) m.Wall(c, 176, kRoundWall, kTimber);
+  m.Dot({103, 174, 176, 180}, 13, 4);
 }
 
 // Stage 1: a forest path of four clearings joined by narrow trails.
@@ -47,17 +55,27 @@ void ForestPath(MapCanvas& m) {
   m.Floor({31, 182, 45, 191}, kGrass);   // clearing of the first balls
   m.Floor({46, 185, 60, 194}, kGrass);   // the ball garden
   m.Floor({61, 184, 66, 189}, kGrass);   // trail
-  m.Floor({67, 184, 80, 193}, kGrass);   // last clearing and its exit
+  m.Floor({67, 184, 76, 193}, kGrass);   // last clearing
+  m.Floor({77, 190, 82, 191}, kGrass);   // the way out east
   // Trees that sway when struck, as cover.
   for (auto [c, r] : {std::pair{14, 190}, {17, 186}, {22, 191}, {39, 184}, {41, 190}, {49, 187},
                       {59, 186}, {70, 186}, {72, 191}})
     m.Wall(c, r, kRoundBreakable, kTree);
   // Solid trunks and a cracked boulder blocking a side pocket.
-  for (auto [c, r] : {std::pair{10, 185}, {35, 190}, {48, 193}, {79, 185}}) m.Wall(c, r, kRoundWall, kTree);
-  m.Floor({36, 192, 40, 194}, kGrass);
-  m.Wall(38, 192, kRoundBreakable, kRock);
-  m.Dot({9, 182, 80, 194}, 5, 5);
-  m.Fringe({9, 182, 80, 194}, 4, kTree, 6);
+  for (auto [c, r] : {std::pair{10, 185}, {35, 190}, {48, 193}, {75, 185}}) m.Wall(c, r, kRoundWall, kTree);
+  m.Floor({36, 193, 40, 194}, kSoil);  // an earthen pocket behind a cracked rock
+  m.Floor({38, 192, 38, 192}, kSoil);
+  m.Wall(38, 193, kRoundBreakable, kRock);
+  // Hedges lead the way past each sign in turn: the trail climbs to the
+  // north end of the clearing of the first balls, and the way east dips
+  // south again before the ball garden.
+  m.Floor({29, 182, 30, 185}, kGrass);
+  for (int r = 185; r <= 191; ++r)
+    for (int c : {31, 32}) m.Wall(c, r, kBlock, kTree);
+  for (int r = 182; r <= 186; ++r)
+    for (int c : {44, 45}) m.Wall(c, r, kBlock, kTree);
+  m.Dot({9, 182, 82, 194}, 5, 5);
+  m.Fringe({9, 182, 82, 194}, 4, kTree, 6);
 }
 
 // Stage 2: an earthen valley; the middle gap into the wide lower field
@@ -69,12 +87,13 @@ void EarthValley(MapCanvas& m) {
   m.Floor({32, 178, 36, 180}, kSoil);   // the south pocket
   m.Floor({37, 169, 38, 172}, kSoil);   // gap
   m.Floor({39, 166, 63, 179}, kSoil);   // ambush field
-  m.Floor({64, 175, 74, 179}, kSoil);   // way out
+  m.Floor({64, 175, 69, 179}, kSoil);   // way out
+  m.Floor({70, 177, 76, 178}, kSoil);   // and its passage east
   for (auto [c, r] : {std::pair{26, 171}, {19, 176}, {46, 168}, {56, 172}, {57, 177}, {62, 167}})
     m.Wall(c, r, kRoundBreakable, kRock);
   for (auto [c, r] : {std::pair{12, 169}, {33, 165}, {52, 176}, {41, 179}}) m.Wall(c, r, kRoundWall, kRock);
-  m.Dot({5, 163, 74, 180}, 9, 7);
-  m.Fringe({5, 163, 74, 180}, 5, kRock, 8);
+  m.Dot({5, 163, 76, 180}, 9, 7);
+  m.Fringe({5, 163, 76, 180}, 5, kRock, 8);
 }
 
 // Stage 4: caves under the hills. Four halls from west to east, the last
@@ -91,9 +110,9 @@ void Caves(MapCanvas& m) {
   m.Passage(43, 47, 43, 38, 2, kCave);  // gallery north
   m.Passage(43, 38, 38, 34, 2, kCave);
   m.Floor({38, 32, 47, 37}, kCave);     // the den
-  // Breakable sandstone and solid cave rock as cover.
+  // Cave rock as cover.
   for (auto [c, r] : {std::pair{11, 55}, {12, 59}, {27, 56}, {32, 52}, {47, 54}, {58, 48}, {62, 57}})
-    m.Wall(c, r, kRoundBreakable, kSandstone);
+    m.Wall(c, r, kRoundWall, kCaveRock);
   for (auto [c, r] : {std::pair{6, 53}, {20, 62}, {24, 51}, {33, 60}, {37, 50}, {49, 48}, {45, 32}})
     m.Wall(c, r, kRoundWall, kCaveRock);
   m.Dot({4, 32, 63, 62}, 10, 9);
@@ -116,9 +135,9 @@ void Desert(MapCanvas& m) {
   for (int c : {8, 22, 30}) m.Wall(c, 89, kRoundWall, kSandstone);
   for (auto [c, r] : {std::pair{17, 97}, {31, 91}, {41, 101}, {50, 90}, {57, 98}, {67, 91}, {83, 82}})
     m.Wall(c, r, kRoundBreakable, kSandstone);
-  for (int c : {90, 97, 103, 109, 115}) m.Wall(c, 90, kRoundWall, kRuin);
+  for (int c : {90, 97, 103, 109, 115}) m.Wall(c, 90, kRoundBreakable, kBrickRoadPost);
   m.Dot({5, 79, 84, 102}, 12, 10);
-  m.Fringe({85, 85, 121, 90}, 3, kRuin, 11);
+  m.Fringe({85, 85, 121, 90}, 3, kBrickGrowth, 11);
 }
 
 // Stages 8 and 9: the prologue's meadow and the glade to its east, one
@@ -126,9 +145,9 @@ void Desert(MapCanvas& m) {
 void Meadow(MapCanvas& m) {
   m.Rock({12, 103, 68, 118}, kTree);
   m.Floor({16, 104, 41, 115}, kGrass);
-  m.Floor({42, 103, 63, 115}, kGrass);
+  m.Floor({42, 104, 63, 115}, kGrass);
   for (int c = 16; c <= 63; c += 4) m.Wall(c, 115, kRoundBreakable, kTree);
-  for (int c = 26; c <= 63; c += 5) m.Wall(c, c < 42 ? 104 : 103, kRoundBreakable, kTree);
+  for (int c = 26; c <= 63; c += 5) m.Wall(c, 104, kRoundBreakable, kTree);
   for (auto [c, r] : {std::pair{63, 109}, {62, 112}, {16, 110}}) m.Wall(c, r, kRoundWall, kTree);
   m.Dot({16, 103, 63, 115}, 3, 12);
   m.Fringe({16, 103, 63, 115}, 3, kTree, 13);
@@ -138,7 +157,7 @@ void Meadow(MapCanvas& m) {
 void MossRuin(MapCanvas& m) {
   m.Rock({76, 95, 94, 108}, kRuin);
   m.Floor({79, 98, 91, 105}, kMoss);
-  m.Pillars({80, 99, 90, 104}, 5, kRoundWall, kRuin);
+  m.Pillars({80, 99, 90, 104}, 5, kRoundBreakable, kMossRuin);
   m.Dot({79, 98, 91, 105}, 4, 14);
 }
 
@@ -154,11 +173,11 @@ void Marsh(MapCanvas& m) {
   m.Floor({62, 121, 85, 132}, kMarsh);  // mushroom grove
   m.Passage(73, 133, 73, 141, 3, kMarsh);
   m.Floor({70, 142, 82, 150}, kMarsh);  // the island
-  for (auto [c, r] : {std::pair{12, 124}, {26, 131}, {30, 122}, {48, 129}, {67, 123}, {70, 130}, {84, 131}})
-    m.Wall(c, r, kRoundBreakable, kTree);
-  for (auto [c, r] : {std::pair{15, 133}, {8, 121}, {57, 122}, {80, 122}, {71, 149}}) m.Wall(c, r, kRoundWall, kTree);
+  for (auto [c, r] : {std::pair{12, 124}, {26, 131}, {30, 122}, {48, 129}, {67, 123}, {70, 130}, {84, 131},
+                      {15, 133}, {8, 121}, {57, 122}, {80, 122}, {71, 149}})
+    m.Wall(c, r, kRoundBreakable, kMarshTree);
   m.Dot({7, 121, 85, 150}, 6, 15);
-  m.Fringe({7, 121, 85, 150}, 2, kTree, 16);
+  m.Fringe({7, 121, 85, 150}, 2, kMarshGrowth, 16);
 }
 
 }  // namespace

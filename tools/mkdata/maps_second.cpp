@@ -12,9 +12,9 @@ void Snowfield(MapCanvas& m) {
   m.Floor({31, 123, 45, 131}, kSnow);   // ice hall
   m.Floor({34, 132, 38, 135}, kSnow);   // the cut
   m.Floor({21, 136, 47, 143}, kSnow);   // frozen lake
-  for (auto [c, r] : {std::pair{18, 128}, {28, 122}, {35, 124}, {44, 130}, {22, 137}, {46, 142}, {31, 142}})
-    m.Wall(c, r, kRoundWall, kIce);
-  for (auto [c, r] : {std::pair{41, 125}, {27, 138}, {42, 136}}) m.Wall(c, r, kRoundBreakable, kRock);
+  for (auto [c, r] : {std::pair{18, 128}, {28, 122}, {35, 124}, {44, 130}, {22, 137}, {46, 142}, {31, 142},
+                      {41, 125}, {27, 138}, {42, 136}})
+    m.Wall(c, r, kRoundBreakable, kSnowIce);
   m.Dot({17, 121, 47, 143}, 7, 21);
 }
 
@@ -24,10 +24,10 @@ void DarkRuin(MapCanvas& m) {
   m.Rock({106, 19, 136, 45}, kRuin);
   m.Floor({111, 33, 121, 41}, kDark);   // start hall
   m.Floor({112, 28, 115, 32}, kDark);   // stair north
-  m.Floor({112, 24, 128, 29}, kDark);   // the door hall
-  m.Floor({122, 22, 124, 23}, kDark);   // before the door
+  m.Floor({112, 28, 128, 29}, kDark);   // the door hall
+  m.Floor({122, 22, 123, 27}, kDark);   // the way up to the door
   m.Pillars({113, 35, 120, 40}, 4, kRoundWall, kRuin);
-  for (auto [c, r] : {std::pair{118, 25}, {127, 28}}) m.Wall(c, r, kRoundBreakable, kStoneBrick);
+  m.Wall(127, 28, kRoundWall, kRuin);
   m.Wall(123, 21, kBlock, kStoneBrick);
   m.Dot({111, 22, 128, 41}, 8, 22);
 }

@@ -11,6 +11,32 @@ uint32_t CellHash(int column, int row, int seed) {
   return h;
 }
 
+int FloorLookOf(int terrainClass, int pattern) {
+  static constexpr int kUnderRound[2][8] = {
+      {kSoil, kGrass, kSand, kPaving, kPlanks, kCave, kCrystal, kDark},
+      {kSoil, kGrass, kSand, kMarsh, kPlanks, kBrick, kSnow, kMoss},
+  };
+  static constexpr int kUnderGrowth[12] = {kSoil,  kGrass, kSand,  kPaving, kPlanks,  kCave,
+                                           kSnow,  kMoss,  kBrick, kDark,   kCrystal, kMarsh};
+  if (pattern < 0 || pattern > 11) return -1;
+  switch (terrainClass) {
+    case kRoundWall:
+    case kRoundBreakable:
+      return pattern < 8 ? kUnderRound[terrainClass][pattern] : pattern;
+    case kGrowth:
+      return kUnderGrowth[pattern];
+    case 5:
+      return pattern == 0 ? kSoil : pattern == 5 ? kSand : pattern;
+    case kFloor:
+    case kFloorDotted:
+    case kBlock:
+    case kBlockEnd:
+      return pattern;
+    default:
+      return -1;
+  }
+}
+
 MapCanvas::MapCanvas(int wallPattern) {
   for (auto& row : cells_)
     for (Square& s : row) s = {kBlock, int8_t(wallPattern)};
@@ -74,6 +100,7 @@ void MapCanvas::Fringe(CellRect area, int oneIn, int pattern, int seed) {
   for (int r = area.r0; r <= area.r1; ++r)
     for (int c = area.c0; c <= area.c1; ++c) {
       if (!IsOpen(c, r) || CellHash(c, r, seed) % uint32_t(oneIn) != 0) continue;
+      if (FloorLookOf(kGrowth, pattern) != PatternAt(c, r)) continue;  // tufts of another ground
       if (hard(c - 1, r) || hard(c + 1, r) || hard(c, r - 1) || hard(c, r + 1)) Set(c, r, kGrowth, pattern);
     }
 }

@@ -25,6 +25,32 @@ constexpr int kFloorDotted = 7;
 enum FloorLook { kGrass, kSoil, kSand, kPaving, kPlanks, kCave, kSnow, kMoss, kBrick, kDark, kMarsh, kCrystal };
 enum WallLook { kRock, kTree, kSandstone, kStoneBrick, kTimber, kCaveRock, kIce, kRuin };
 
+// The floor look the floor picture of a cell shows: its pattern for open
+// floor; for a wall, growth or broken cell the look of the ground it stands
+// on, which the tile pictures fix per class and pattern. A round wall or
+// growth belongs on that ground, so the floor under it matches the room:
+//   round (class 0): rock on soil, tree on grass, sandstone on sand, stone
+//     post on paving, timber post on planks, cave rock on cave floor, ice on
+//     crystal, ruin stone on the dark floor;
+//   round (class 1): breakable rock on soil, swaying tree on grass,
+//     breakable sandstone on sand, swaying tree on marsh, (4 unused), ruin
+//     post on brick, ice on snow, ruin stone on moss;
+//   growth (class 4): its pattern's ground, with 8..11 for brick, dark,
+//     crystal and marsh;
+//   broken (class 5, what a breakable wall becomes): soil (pattern 0) and
+//     sand (pattern 5), the grounds of the two breakable kinds.
+// -1 for a cell with no floor picture.
+int FloorLookOf(int terrainClass, int pattern);
+
+// Patterns of the round walls (class 1) and growth (class 4) that stand on
+// grounds other than their pattern's (see FloorLookOf).
+constexpr int kMarshTree = 3;      // class 1: a swaying tree on marsh
+constexpr int kBrickRoadPost = 5;  // class 1: a ruin post on brick
+constexpr int kSnowIce = 6;        // class 1: ice on snow
+constexpr int kMossRuin = 7;       // class 1: a ruin stone on moss
+constexpr int kBrickGrowth = 8;    // class 4: tufts on brick
+constexpr int kMarshGrowth = 11;   // class 4: tufts on marsh
+
 // A rectangle of cells, both corners included.
 struct CellRect {
   int c0, r0, c1, r1;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "maps_toolkit.h"
 #include "pictures_draw.h"
 
 namespace {
@@ -9,14 +10,14 @@ namespace {
 // How an area's ground is textured.
 enum class Ground { Grass, Soil, Sand, Paving, Planks, Cave, Snow, Moss, Brick, Dark, Marsh, Crystal };
 
-struct FloorLook {
+struct GroundPicture {
   Ground ground;
   Rgb base;
   Rgb detail;
 };
 
 // One look per floor pattern row 0..11.
-const FloorLook kFloors[12] = {
+const GroundPicture kFloors[12] = {
     {Ground::Grass, RgbHex(0x7fb85a), RgbHex(0x5e9a45)},
     {Ground::Soil, RgbHex(0x9c7b55), RgbHex(0x7d6044)},
     {Ground::Sand, RgbHex(0xe3cf99), RgbHex(0xc9b47d)},
@@ -43,7 +44,7 @@ void Speckles(cairo_t* cr, double w, double h, Rgb c, int count, double size, in
   cairo_fill(cr);
 }
 
-void GroundTexture(cairo_t* cr, const FloorLook& look, double w, double h, int seed) {
+void GroundTexture(cairo_t* cr, const GroundPicture& look, double w, double h, int seed) {
   SetColour(cr, look.base);
   cairo_paint(cr);
   switch (look.ground) {
@@ -119,23 +120,23 @@ void GroundTexture(cairo_t* cr, const FloorLook& look, double w, double h, int s
 }  // namespace
 
 void PaintFloorCell(cairo_t* cr, int cell, double w, double h) {
-  const FloorLook& look = kFloors[(cell / 8) % 12];
   const int cls = cell % 8;
+  // The ground a wall, growth or rubble stands on is the ground of the room
+  // it belongs in, plain: a round wall draws its own shadow, so nothing
+  // marks the square under it.
+  const int ground = FloorLookOf(cls, (cell / 8) % 12);
+  const GroundPicture& look = kFloors[ground >= 0 ? ground : (cell / 8) % 12];
   GroundTexture(cr, look, w, h, cell);
   switch (cls) {
     case 0:
-    case 1:  // under a round wall: a worn, shaded ring
-      Glow(cr, w / 2, h / 2, w * 0.55, Darker(look.base, 0.6), 0.6);
+    case 1:
       break;
     case 2:
     case 3:  // under a block: deep shadow
       SetColour(cr, Darker(look.base, 0.55));
       cairo_paint(cr);
       break;
-    case 4:  // under low growth: a few leaves
-      SetColour(cr, RgbHex(0x4f8a3c), 0.8);
-      for (int i = 0; i < 6; ++i) EllipsePath(cr, Noise(i, 1, cell + 40) * w, Noise(i, 2, cell + 40) * h, 4, 2.5);
-      cairo_fill(cr);
+    case 4:  // under low growth: the plain ground (the tufts are the wall picture)
       break;
     case 5:  // broken wall: rubble
       for (int i = 0; i < 9; ++i) {
@@ -173,14 +174,14 @@ namespace {
 // How an area's walls are built.
 enum class WallKind { Rock, Tree, Sandstone, StoneBrick, Timber, CaveRock, Ice, Ruin };
 
-struct WallLook {
+struct WallPicture {
   WallKind kind;
   Rgb top;
   Rgb side;
 };
 
 // One look per wall pattern row 0..7.
-const WallLook kWalls[8] = {
+const WallPicture kWalls[8] = {
     {WallKind::Rock, RgbHex(0x9aa08c), RgbHex(0x6e7363)},
     {WallKind::Tree, RgbHex(0x4e9a48), RgbHex(0x7a5436)},
     {WallKind::Sandstone, RgbHex(0xd9b57a), RgbHex(0xae8a58)},
@@ -191,8 +192,11 @@ const WallLook kWalls[8] = {
     {WallKind::Ruin, RgbHex(0x8a7aa0), RgbHex(0x5c4f72)},
 };
 
+// The tree of the marsh: a darker, olive crown.
+const WallPicture kMarshTreePicture = {WallKind::Tree, RgbHex(0x5f7f3a), RgbHex(0x6a4a30)};
+
 // A round obstacle standing on the cell (a circle of radius 40 blocks).
-void RoundWall(cairo_t* cr, const WallLook& look, bool cracked, bool sways, int seed) {
+void RoundWall(cairo_t* cr, const WallPicture& look, bool cracked, bool sways, int seed) {
   const double cx = 60, baseY = 112;
   Glow(cr, cx, baseY, 50, kInk, 0.35);
   if (look.kind == WallKind::Tree || sways) {
@@ -239,7 +243,7 @@ void RoundWall(cairo_t* cr, const WallLook& look, bool cracked, bool sways, int 
 }
 
 // A square block filling the cell: a lit top face over a darker front.
-void BlockWall(cairo_t* cr, const WallLook& look, bool edge, int seed) {
+void BlockWall(cairo_t* cr, const WallPicture& look, bool edge, int seed) {
   const double x = 20, w = 80, topY = 10, frontY = 86, baseY = 128;
   cairo_rectangle(cr, x, frontY, w, baseY - frontY);
   FillInk(cr, look.side);
@@ -293,7 +297,7 @@ void BlockWall(cairo_t* cr, const WallLook& look, bool edge, int seed) {
 }
 
 // Low growth that does not block: tufts over the floor.
-void LowGrowth(cairo_t* cr, const WallLook& look, int seed) {
+void LowGrowth(cairo_t* cr, const WallPicture& look, int seed) {
   Rgb leaf = look.kind == WallKind::Ice ? RgbHex(0xd8f0ff) : RgbHex(0x5aa84a);
   for (int i = 0; i < 5; ++i) {
     double bx = 30 + Noise(i, 1, seed) * 60, by = 70 + Noise(i, 2, seed) * 40;
@@ -312,13 +316,18 @@ void LowGrowth(cairo_t* cr, const WallLook& look, int seed) {
 void PaintWallCell(cairo_t* cr, int cell, double, double) {
   const int pattern = (cell / 5) % 8;
   const int cls = cell % 5;
-  const WallLook& look = kWalls[pattern];
+  const WallPicture& look = kWalls[pattern];
   switch (cls) {
     case 0:
       RoundWall(cr, look, false, false, cell);
       break;
     case 1:  // patterns 0 and 2 break; 1 and 3 sway when struck
-      RoundWall(cr, look, pattern == 0 || pattern == 2, pattern == 1 || pattern == 3, cell);
+      // The kinds of the second round class stand on other grounds than
+      // their pattern's (FloorLookOf): 3 is a marsh tree, 5 a ruin post on
+      // brick.
+      if (pattern == 3) RoundWall(cr, kMarshTreePicture, false, true, cell);
+      else if (pattern == 5) RoundWall(cr, kWalls[7], false, false, cell);
+      else RoundWall(cr, look, pattern == 0 || pattern == 2, pattern == 1, cell);
       break;
     case 2:
       BlockWall(cr, look, false, cell);

@@ -1,10 +1,16 @@
 // The map files of the default data set, read back through the game's own
 // loader: every place the stages and their scripts put something is open
 // floor, each stage's places are reachable from its start along passages
-// two cells wide, and every cell shows a tile that has a picture.
+// two cells wide, every cell shows a tile that has a picture, props stand
+// on the ground of their room, exit arrows point along their passage, and
+// the early stages lead past their signs in order.
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -17,6 +23,9 @@
 #include "field/map_file.h"
 #include "frame/game_state.h"
 #include "frontend/stage_tables.h"
+#include "maps_check.h"
+#include "maps_toolkit.h"
+#include "pictures_sheets.h"
 
 namespace {
 
@@ -218,7 +227,9 @@ TEST(MapLayoutTest, EveryCellHasPicturesAndTheEdgeIsWalled) {
         const MapCell& m = g[c][r];
         bool wall = m.terrainClass >= 0 && m.terrainClass <= 4;
         bool floor = m.terrainClass == 6 || m.terrainClass == 7;
-        bool pictured = (wall && m.tilePattern >= 0 && m.tilePattern <= 7) ||
+        // Growth of patterns 8..11 borrows the wall pictures 5..7.
+        bool growth = m.terrainClass == 4 && m.tilePattern >= 0 && m.tilePattern <= 11;
+        bool pictured = growth || (wall && m.tilePattern >= 0 && m.tilePattern <= 7) ||
                         (floor && m.tilePattern >= 0 && m.tilePattern <= 11);
         bool edge = c == 0 || r == 0 || c == MAP_CELLS - 1 || r == MAP_CELLS - 1;
         bool hard = m.terrainClass == 2 || m.terrainClass == 3;
@@ -252,6 +263,119 @@ TEST(MapLayoutTest, TheFirstMapOffersEveryKindOfWall) {
     for (int c = 1; c < MAP_CELLS - 1 && !found; ++c)
       for (int r = 1; r < MAP_CELLS - 1 && !found; ++r) found = k.is(g[c][r]) && Walkable(g, c - 1, r);
     EXPECT_TRUE(found) << k.name << " next to the way";
+  }
+}
+
+MapReader ReaderOf(const Grid& g) {
+  return [&g](int c, int r) {
+    if (c < 0 || r < 0 || c >= MAP_CELLS || r >= MAP_CELLS) return CellLook{-1, -1};
+    return CellLook{g[c][r].terrainClass, g[c][r].tilePattern};
+  };
+}
+
+// Every stage of the tables on the map files as written: the generator's
+// own checks (props on their room's ground, exit arrows along their
+// passage, signs in order) find nothing.
+TEST(MapLayoutTest, EveryStagePassesTheLayoutChecks) {
+  for (int s = 0; s < STAGE_COUNT; ++s) {
+    SCOPED_TRACE("stage " + std::to_string(s));
+    const std::vector<std::string> faults = StageLayoutFaults(ReaderOf(MapOf(s)), s);
+    for (const std::string& f : faults) ADD_FAILURE() << f;
+  }
+}
+
+// The way from stage 0's start to its first exit meets the signs of
+// walking, running and the biting sign, in that order, before any other.
+TEST(MapLayoutTest, StageZeroTeachesInOrderBeforeItsFirstExit) {
+  const std::vector<int> met = SignsOnTheWayToExit(ReaderOf(MapOf(0)), 0, 0);
+  ASSERT_GE(met.size(), 5u);
+  EXPECT_EQ(std::vector<int>(met.begin(), met.begin() + 5), (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
+// The checks catch each fault they are for, on stage 0's map with one
+// thing spoiled.
+TEST(MapLayoutTest, TheLayoutChecksFindASpoiledStage) {
+  struct Spoil {
+    const char* what;
+    void (*apply)(Grid&);
+    const char* expected;  // a piece of the fault line
+  };
+  const Spoil spoils[] = {
+      // A tree (grass underneath) in the paved hall.
+      {"tree in the hall", [](Grid& g) { g[130][187] = {0, 1, {}}; }, "stands on floor look 0, its room has 3"},
+      // The corridor of the first exit widened into a room.
+      {"exit in a room",
+       [](Grid& g) {
+         for (int c = 110; c <= 118; ++c)
+           for (int r = 190; r <= 194; ++r) g[c][r] = {6, 3, {}};
+       },
+       "not a passage"},
+      // A wall right of the first exit: the arrow points into it.
+      {"arrow into a wall", [](Grid& g) { g[115][192] = {2, 3, {}}; }, "points at a wall"},
+      // A short cut from the hall down to the first exit skips the signs.
+      {"short cut to the exit",
+       [](Grid& g) {
+         for (int c = 106; c <= 107; ++c)
+           for (int r = 189; r <= 192; ++r) g[c][r] = {6, 3, {}};
+       },
+       "the way to the first exit passes the signs"},
+  };
+  for (const Spoil& s : spoils) {
+    SCOPED_TRACE(s.what);
+    auto g = std::make_unique<Grid>(MapOf(0));
+    s.apply(*g);
+    std::string all;
+    for (const std::string& f : StageLayoutFaults(ReaderOf(*g), 0)) all += f + "\n";
+    EXPECT_NE(all.find(s.expected), std::string::npos) << all;
+  }
+}
+
+// What the player sees: the floor picture under every round wall and tuft
+// of growth has the colour of the open floor beside it (the pictures'
+// mean colours, from the floor sheet as written).
+TEST(MapLayoutTest, PropsStandOnFloorPicturesOfTheirRoomsColour) {
+  const fs::path dir = fs::path(GeneratedMydat()).parent_path() / "floor_sheet";
+  ASSERT_TRUE(WriteSheet(dir.string(), kPictureFiles[0]));
+  SDL_Surface* raw = IMG_Load((dir / kPictureFiles[0].path).c_str());
+  ASSERT_NE(raw, nullptr) << IMG_GetError();
+  SDL_Surface* sheet = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(raw);
+  ASSERT_NE(sheet, nullptr);
+  std::array<std::array<double, 3>, 96> mean{};
+  for (int cell = 0; cell < 96; ++cell)
+    for (int y = 0; y < 80; ++y)
+      for (int x = 0; x < 80; ++x) {
+        const Uint8* p = static_cast<const Uint8*>(sheet->pixels) + ((cell / 8) * 80 + y) * sheet->pitch +
+                         ((cell % 8) * 80 + x) * 4;
+        for (int k = 0; k < 3; ++k) mean[cell][k] += p[k] / 6400.0;
+      }
+  SDL_FreeSurface(sheet);
+  for (int s = 0; s < STAGE_COUNT; ++s) {
+    if (!stageStarts[s].setsCamera) continue;
+    const Grid& g = MapOf(s);
+    const auto reach = ReachFrom(g, stageStarts[s].x, stageStarts[s].y);
+    int props = 0;
+    for (int c = 1; c < MAP_CELLS - 1; ++c)
+      for (int r = 1; r < MAP_CELLS - 1; ++r) {
+        const MapCell& m = g[c][r];
+        if (m.terrainClass != 0 && m.terrainClass != 1 && m.terrainClass != 4) continue;
+        const int under = 8 * m.tilePattern + m.terrainClass;
+        const int steps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+        for (auto& d : steps) {
+          const MapCell& n = g[c + d[0]][r + d[1]];
+          if (!reach[c + d[0]][r + d[1]] || (n.terrainClass != 6 && n.terrainClass != 7)) continue;
+          ++props;
+          const int beside = 8 * n.tilePattern + 6;  // the plain cell of the neighbour's look
+          double worst = 0;
+          for (int k = 0; k < 3; ++k) worst = std::max(worst, std::abs(mean[under][k] - mean[beside][k]));
+          EXPECT_LT(worst, 8.0) << "stage " << s << ": the floor under the wall at (" << c << ", " << r
+                                << ") against the floor at (" << c + d[0] << ", " << r + d[1] << ")";
+          break;
+        }
+      }
+    if (s != 13) {
+      EXPECT_GT(props, 0) << "stage " << s << " has props to look at";
+    }
   }
 }
 

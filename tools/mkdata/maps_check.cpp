@@ -1,0 +1,198 @@
+#include "maps_check.h"
+
+#include <algorithm>
+#include <queue>
+
+#include "characters/object_types.h"
+#include "frontend/stage_tables.h"
+#include "maps_toolkit.h"
+
+namespace {
+
+bool OpenFloor(const CellLook& k) { return k.terrainClass == kFloor || k.terrainClass == kFloorDotted; }
+// Nothing stops a walker: open floor, growth and broken walls.
+bool Walkable(const CellLook& k) { return k.terrainClass >= kGrowth; }
+bool Prop(const CellLook& k) {
+  return k.terrainClass == kRoundWall || k.terrainClass == kRoundBreakable || k.terrainClass == kGrowth;
+}
+
+std::string At(int c, int r) { return "(" + std::to_string(c) + ", " + std::to_string(r) + ")"; }
+
+const int kSteps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+
+// The cells a walker reaches from the stage's start.
+std::vector<std::vector<bool>> WalkableArea(const MapReader& map, int stage) {
+  std::vector<std::vector<bool>> seen(kMapCells, std::vector<bool>(kMapCells, false));
+  const StageStart& st = stageStarts[stage];
+  if (!st.setsCamera) return seen;
+  std::queue<std::pair<int, int>> todo;
+  todo.push({int(st.x) / 80, int(st.y) / 80});
+  seen[todo.front().first][todo.front().second] = true;
+  while (!todo.empty()) {
+    auto [c, r] = todo.front();
+    todo.pop();
+    for (auto& s : kSteps) {
+      int nc = c + s[0], nr = r + s[1];
+      if (nc < 0 || nr < 0 || nc >= kMapCells || nr >= kMapCells || seen[nc][nr]) continue;
+      if (!Walkable(map(nc, nr))) continue;
+      seen[nc][nr] = true;
+      todo.push({nc, nr});
+    }
+  }
+  return seen;
+}
+
+// Open cells in a straight line through (c, r) along (dc, dr), both ways,
+// the cell itself included.
+int OpenRun(const MapReader& map, int c, int r, int dc, int dr) {
+  int n = 1;
+  for (int k = 1; OpenFloor(map(c + k * dc, r + k * dr)); ++k) ++n;
+  for (int k = 1; OpenFloor(map(c - k * dc, r - k * dr)); ++k) ++n;
+  return n;
+}
+
+bool BlockWalkable(const MapReader& map, int c, int r) {
+  return Walkable(map(c, r)) && Walkable(map(c + 1, r)) && Walkable(map(c, r + 1)) && Walkable(map(c + 1, r + 1));
+}
+
+}  // namespace
+
+std::vector<std::string> PropFloorFaults(const MapReader& map, int stage) {
+  std::vector<std::string> faults;
+  const auto area = WalkableArea(map, stage);
+  for (int c = 1; c < kMapCells - 1; ++c)
+    for (int r = 1; r < kMapCells - 1; ++r) {
+      const CellLook prop = map(c, r);
+      if (!Prop(prop)) continue;
+      const int under = FloorLookOf(prop.terrainClass, prop.pattern);
+      for (auto& s : kSteps) {
+        const int nc = c + s[0], nr = r + s[1];
+        const CellLook beside = map(nc, nr);
+        if (!area[nc][nr] || !OpenFloor(beside) || beside.pattern == under) continue;
+        faults.push_back("stage " + std::to_string(stage) + ": the wall of class " +
+                         std::to_string(prop.terrainClass) + " pattern " + std::to_string(prop.pattern) + " at " +
+                         At(c, r) + " stands on floor look " + std::to_string(under) + ", its room has " +
+                         std::to_string(beside.pattern) + " at " + At(nc, nr));
+        break;
+      }
+    }
+  return faults;
+}
+
+std::vector<std::string> ExitArrowFaults(const MapReader& map, int stage) {
+  std::vector<std::string> faults;
+  for (int i = 0; i < objectPlacementCount; ++i) {
+    const ObjectPlacement& p = objectPlacements[i];
+    if (p.stage != stage || p.type != AREA_EXIT || p.param4 == -2.0f) continue;
+    const int c = int(p.x) / 80, r = int(p.y) / 80;
+    // dir 0 down, 2 right, 4 up, 6 left.
+    const int dc = p.dir == 2 ? 1 : p.dir == 6 ? -1 : 0;
+    const int dr = p.dir == 0 ? 1 : p.dir == 4 ? -1 : 0;
+    const std::string what = "stage " + std::to_string(stage) + ": the exit at " + At(c, r) + " pointing " +
+                             std::to_string(p.dir);
+    if (dc == 0 && dr == 0) {
+      faults.push_back(what + " has no arrow direction");
+      continue;
+    }
+    if (!OpenFloor(map(c + dc, r + dr))) {
+      faults.push_back(what + " points at a wall");
+      continue;
+    }
+    // The exit stands in a passage that runs the way the arrow points: the
+    // floor across it is narrow, the floor along it longer.
+    const int along = OpenRun(map, c, r, dc, dr), across = OpenRun(map, c, r, dr, dc);
+    if (across > 3 || along <= across)
+      faults.push_back(what + " stands in a room, not a passage along its arrow (" + std::to_string(along) +
+                       " cells along, " + std::to_string(across) + " across)");
+  }
+  return faults;
+}
+
+std::vector<int> SignsOnTheWayToExit(const MapReader& map, int stage, int exitIndex) {
+  const ObjectPlacement* exit = nullptr;
+  for (int i = 0, n = 0; i < objectPlacementCount && !exit; ++i)
+    if (objectPlacements[i].stage == stage && objectPlacements[i].type == AREA_EXIT && n++ == exitIndex)
+      exit = &objectPlacements[i];
+  const StageStart& st = stageStarts[stage];
+  if (!exit || !st.setsCamera) return {};
+  // Breadth-first over 2 x 2 blocks of walkable cells (where a party of two
+  // fits), from a block holding the start to one holding the exit.
+  std::vector<std::vector<int>> from(kMapCells, std::vector<int>(kMapCells, -2));
+  std::queue<std::pair<int, int>> todo;
+  const int sc = int(st.x) / 80, sr = int(st.y) / 80;
+  for (int dc = -1; dc <= 0; ++dc)
+    for (int dr = -1; dr <= 0; ++dr)
+      if (BlockWalkable(map, sc + dc, sr + dr) && from[sc + dc][sr + dr] == -2) {
+        from[sc + dc][sr + dr] = -1;
+        todo.push({sc + dc, sr + dr});
+      }
+  const int ec = int(exit->x) / 80, er = int(exit->y) / 80;
+  int end = -1;
+  while (!todo.empty() && end < 0) {
+    auto [c, r] = todo.front();
+    todo.pop();
+    if ((c == ec || c + 1 == ec) && (r == er || r + 1 == er)) {
+      end = c * kMapCells + r;
+      break;
+    }
+    for (auto& s : kSteps) {
+      int nc = c + s[0], nr = r + s[1];
+      if (nc < 0 || nr < 0 || nc >= kMapCells - 1 || nr >= kMapCells - 1) continue;
+      if (from[nc][nr] != -2 || !BlockWalkable(map, nc, nr)) continue;
+      from[nc][nr] = c * kMapCells + r;
+      todo.push({nc, nr});
+    }
+  }
+  if (end < 0) return {};
+  std::vector<int> path;
+  for (int b = end; b >= 0; b = from[b / kMapCells][b % kMapCells]) path.push_back(b);
+  std::reverse(path.begin(), path.end());
+  // The order in which the walk along the path first comes within reach of
+  // each sign's trigger (the block's centre is the party's place).
+  std::vector<std::pair<size_t, int>> met;
+  for (int i = 0; i < signPlacementCount; ++i) {
+    const SignPlacement& sign = signPlacements[i];
+    if (sign.stage != stage) continue;
+    for (size_t k = 0; k < path.size(); ++k) {
+      const float x = 80.0f * float(path[k] / kMapCells + 1), y = 80.0f * float(path[k] % kMapCells + 1);
+      const float dx = x - sign.triggerX, dy = y - sign.triggerY;
+      if (dx * dx + dy * dy <= float(sign.size) * float(sign.size)) {
+        met.push_back({k, sign.message});
+        break;
+      }
+    }
+  }
+  std::sort(met.begin(), met.end());
+  std::vector<int> order;
+  for (auto& m : met) order.push_back(m.second);
+  return order;
+}
+
+const std::vector<SignOrder>& TeachingSignOrders() {
+  // Stage 0: walking (0, 1), running (2), the warning and the sign that
+  // bites (3, 4) before the first way out; the stages after it lead past
+  // each of their signs in turn.
+  static const std::vector<SignOrder> orders = {
+      {0, {0, 1, 2, 3, 4}},
+      {1, {7, 8, 9, 10, 11, 12}},
+      {2, {13, 14, 15, 16, 17}},
+  };
+  return orders;
+}
+
+std::vector<std::string> StageLayoutFaults(const MapReader& map, int stage) {
+  std::vector<std::string> faults = PropFloorFaults(map, stage);
+  for (std::string& f : ExitArrowFaults(map, stage)) faults.push_back(std::move(f));
+  for (const SignOrder& o : TeachingSignOrders()) {
+    if (o.stage != stage) continue;
+    const std::vector<int> met = SignsOnTheWayToExit(map, stage, 0);
+    // The signs to teach come first and in order; others may follow.
+    if (met.size() < o.messages.size() || !std::equal(o.messages.begin(), o.messages.end(), met.begin())) {
+      std::string seen;
+      for (int m : met) seen += " " + std::to_string(m);
+      faults.push_back("stage " + std::to_string(stage) + ": the way to the first exit passes the signs" +
+                       (seen.empty() ? " (none)" : seen));
+    }
+  }
+  return faults;
+}

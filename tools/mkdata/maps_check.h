@@ -1,0 +1,38 @@
+// What a level designer checks on every stage of the maps, against the
+// stage tables: props stand on the ground of their room, exit arrows point
+// along the passage they stand in, and the way from a stage's start to its
+// exit passes its teaching signs in order. The generator refuses maps that
+// fail, and the tests run the same checks on the files it wrote.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// (terrain class, tile pattern) of a cell; class -1 outside the map.
+struct CellLook {
+  int terrainClass;
+  int pattern;
+};
+using MapReader = std::function<CellLook(int column, int row)>;
+
+// Round walls and growth next to a stage's walkable area whose floor look
+// differs from the open floor beside them, one line each.
+std::vector<std::string> PropFloorFaults(const MapReader& map, int stage);
+// Exits of the stage whose arrow does not point along a passage into open
+// floor, one line each.
+std::vector<std::string> ExitArrowFaults(const MapReader& map, int stage);
+// The messages of the stage's signs in the order the shortest way of a
+// party of two from the start to the stage's `exitIndex`-th exit (counted
+// in the stage table) first comes within their reach; empty when the exit
+// cannot be reached.
+std::vector<int> SignsOnTheWayToExit(const MapReader& map, int stage, int exitIndex);
+// The signs a newcomer must pass, in this order, before a stage's first
+// exit; stages without an entry have no order to keep.
+struct SignOrder {
+  int stage;
+  std::vector<int> messages;
+};
+const std::vector<SignOrder>& TeachingSignOrders();
+// Every fault of the stage: props, arrows and sign order.
+std::vector<std::string> StageLayoutFaults(const MapReader& map, int stage);
