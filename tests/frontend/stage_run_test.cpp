@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <iterator>
 
 #include "scratch_dir.h"
 #include "characters/object_types.h"
@@ -10,8 +11,8 @@ namespace {
 
 class StageRunTest : public WorldTest {};
 
-// Walks the player from the start of stage 0 along the open floor to the
-// exit right of it and down onto it, then on into stage 1, standing in for
+// Walks the player from the start of stage 0 the way to its first exit,
+// then on into stage 1, standing in for
 // the fade by jumping it to black when asked. Runs in a scratch folder with a
 // copy of the generated maps (open floor inside a wall border), so the save
 // file the stage change writes lands there.
@@ -40,13 +41,22 @@ TEST_F(StageRunTest, WalkFromStage0IntoStage1) {
   SetUpStage();
   gs.fadeDirection = FADE_IDLE;
   gs.fadeLevel = 0;
-  for (int frame = 0; frame < 600 && gs.stageNumber == 0; ++frame) {
+  // East past the signs, south, back west below the hall, up, and east
+  // along the corridor into the exit.
+  struct Leg {
+    int action;
+    float until;  // x or y (by the direction) where the next leg starts
+  };
+  const Leg legs[] = {{ACTION_RIGHT, 11600}, {ACTION_DOWN, 15640}, {ACTION_LEFT, 8720}, {ACTION_UP, 15360},
+                      {ACTION_RIGHT, 1e9f}};
+  size_t leg = 0;
+  for (int frame = 0; frame < 2400 && gs.stageNumber == 0; ++frame) {
     const ObjectRecord& p = gs.objects[gs.playerIndex < 0 ? 0 : gs.playerIndex];
-    if (p.x < 9160) {
-      Hold({ACTION_RIGHT});
-    } else {
-      Hold({ACTION_DOWN});
-    }
+    const Leg& l = legs[leg];
+    const bool done = (l.action == ACTION_RIGHT && p.x >= l.until) || (l.action == ACTION_DOWN && p.y >= l.until) ||
+                      (l.action == ACTION_LEFT && p.x <= l.until) || (l.action == ACTION_UP && p.y <= l.until);
+    if (done && leg + 1 < std::size(legs)) ++leg;
+    Hold({legs[leg].action});
     UpdateAllObjects();
     if (gs.fadeDirection == FADE_OUT) gs.fadeLevel = 255;
   }

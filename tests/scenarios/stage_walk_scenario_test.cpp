@@ -62,10 +62,14 @@ TEST_F(StageWalkScenario, SignsThenTheExitIntoStage1WithTheSaveWritten) {
   Frames(30);
   EXPECT_EQ(Player().hp, 8) << "the sign bites only once";
 
-  // Back to the first exit, below the start; the fade takes the party to
+  // On to the first exit: south after the biting sign, back west below the
+  // hall, up, and east along the corridor; the fade takes the party to
   // stage 1 and the save file records it.
-  ASSERT_TRUE(WalkTo(9160.0f, 15200.0f, 6.0f, 1000));
-  Keys({KEY_DOWN});
+  ASSERT_TRUE(WalkTo(11600.0f, 15040.0f, 6.0f, 400));
+  ASSERT_TRUE(WalkTo(11600.0f, 15640.0f, 6.0f, 400));
+  ASSERT_TRUE(WalkTo(8720.0f, 15640.0f, 6.0f, 1000));
+  ASSERT_TRUE(WalkTo(8720.0f, 15360.0f, 6.0f, 400));
+  Keys({KEY_RIGHT});
   ASSERT_TRUE(RunUntil([] { return gs.stageNumber == 1; }, 400)) << "never left stage 0";
   Keys({});
   EXPECT_EQ(gs.unlockedStage, 1);
