@@ -17,22 +17,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 
-// Grabs the screen until `good` holds or `seconds` pass; the last grab.
-bool GrabUntil(XSession& x, const std::string& png, ScreenGrab& grab, double seconds,
-               const std::function<bool(const ScreenGrab&)>& good) {
-  const auto end = Clock::now() + std::chrono::milliseconds(int(seconds * 1000));
-  do {
-    if (x.Grab(grab, png) && good(grab)) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(250));
-  } while (Clock::now() < end && x.ProgramRunning());
-  return false;
-}
-
-bool ShowsAPicture(const ScreenGrab& g) {
-  return g.MeanLuminance(112, 84, 800, 600) > 20 && g.LuminanceSpread(112, 84, 800, 600) > 8;
-}
 
 TEST(RealWindow, TitleNewGameAndPause) {
   const std::string game = RUKA_BIN_DIR "/rukanohi";

@@ -103,14 +103,21 @@ bool XSession::Start(std::string& error) {
   return true;
 }
 
-bool XSession::Launch(const std::string& folder, const std::string& program) {
+bool XSession::Launch(const std::string& folder, const std::string& program,
+                      const std::vector<std::string>& environment, const std::string& output) {
+  std::vector<std::string> changes = {"DISPLAY=" + display_, "SDL_AUDIODRIVER=dummy"};
+  changes.insert(changes.end(), environment.begin(), environment.end());
+  auto name = [](const std::string& v) { return v.substr(0, v.find('=')); };
+  auto changed = [&](const std::string& v) {
+    for (const std::string& c : changes)
+      if (name(v) == name(c)) return true;
+    return false;
+  };
   std::vector<std::string> env;
-  for (char** e = environ; *e; ++e) {
-    const std::string v = *e;
-    if (v.rfind("DISPLAY=", 0) != 0 && v.rfind("SDL_AUDIODRIVER=", 0) != 0) env.push_back(v);
-  }
-  env.push_back("DISPLAY=" + display_);
-  env.push_back("SDL_AUDIODRIVER=dummy");
+  for (char** e = environ; *e; ++e)
+    if (!changed(*e)) env.push_back(*e);
+  for (const std::string& c : changes)
+    if (c.find('=') != std::string::npos) env.push_back(c);
   std::vector<char*> envp;
   for (std::string& v : env) envp.push_back(v.data());
   envp.push_back(nullptr);
@@ -119,6 +126,11 @@ bool XSession::Launch(const std::string& folder, const std::string& program) {
   if (child < 0) return false;
   if (child == 0) {
     if (chdir(folder.c_str()) != 0) _exit(127);
+    if (!output.empty()) {
+      const int fd = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (fd < 0 || dup2(fd, 1) < 0 || dup2(fd, 2) < 0) _exit(127);
+      close(fd);
+    }
     const char* argv[] = {program.c_str(), nullptr};
     execve(program.c_str(), const_cast<char**>(argv), envp.data());
     _exit(127);
@@ -166,4 +178,18 @@ bool XSession::Grab(ScreenGrab& out, const std::string& pngPath) {
   }
   SDL_FreeSurface(rgb);
   return true;
+}
+
+bool GrabUntil(XSession& x, const std::string& png, ScreenGrab& grab, double seconds,
+               const std::function<bool(const ScreenGrab&)>& good) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(int(seconds * 1000));
+  do {
+    if (x.Grab(grab, png) && good(grab)) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+  } while (std::chrono::steady_clock::now() < end && x.ProgramRunning());
+  return false;
+}
+
+bool ShowsAPicture(const ScreenGrab& g) {
+  return g.MeanLuminance(112, 84, 800, 600) > 20 && g.LuminanceSpread(112, 84, 800, 600) > 8;
 }

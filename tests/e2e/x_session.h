@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,8 +35,11 @@ class XSession {
   const std::string& Display() const { return display_; }
 
   // Starts `program` in `folder` on this display (sound to the dummy
-  // driver); false when it cannot be started.
-  bool Launch(const std::string& folder, const std::string& program);
+  // driver); false when it cannot be started. Each `environment` entry
+  // "NAME=value" sets a variable, "NAME" alone removes it; `output`, when
+  // given, receives the program's standard output and error.
+  bool Launch(const std::string& folder, const std::string& program,
+              const std::vector<std::string>& environment = {}, const std::string& output = "");
   // True while the launched program runs.
   bool ProgramRunning();
   pid_t ProgramPid() const { return program_; }
@@ -51,3 +55,11 @@ class XSession {
   pid_t server_ = -1, program_ = -1;
   std::string display_;
 };
+
+// Grabs the screen until `good` holds, `seconds` pass or the program ends;
+// the last grab in `grab`.
+bool GrabUntil(XSession& x, const std::string& png, ScreenGrab& grab, double seconds,
+               const std::function<bool(const ScreenGrab&)>& good);
+
+// A picture fills the middle of the screen (not a black or flat screen).
+bool ShowsAPicture(const ScreenGrab& g);

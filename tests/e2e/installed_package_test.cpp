@@ -1,0 +1,223 @@
+// The Debian package as a player gets it: unpacked into a scratch root, the
+// installed game started from an unrelated folder with a scratch home, a new
+// game walked to the first stage change with real key presses. The data come
+// from the installed folder, the save lands in the home, and nothing is
+// written into the installed tree or the source tree. Skipped when `make
+// package` has not built a package newer than the game.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <thread>
+
+#include "e2e/x_session.h"
+#include "scratch_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// The newest package of this build folder, when it is newer than the game.
+std::string BuiltPackage() {
+  const fs::path build = fs::path(RUKA_BIN_DIR).parent_path();
+  std::error_code ec;
+  fs::path newest;
+  for (const auto& entry : fs::directory_iterator(build, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("rukanohi_", 0) == 0 && entry.path().extension() == ".deb" &&
+        (newest.empty() || fs::last_write_time(entry.path()) > fs::last_write_time(newest)))
+      newest = entry.path();
+  }
+  if (newest.empty() || fs::last_write_time(newest) < fs::last_write_time(RUKA_BIN_DIR "/rukanohi", ec))
+    return "";
+  return newest.string();
+}
+
+// A package unpacked into a scratch root of this test process.
+class InstalledPackage : public ::testing::Test {
+ protected:
+  fs::path root, home, work;
+  void SetUp() override {
+    const std::string deb = BuiltPackage();
+    if (deb.empty()) GTEST_SKIP() << "no package newer than the game: run make package";
+    const fs::path base = fs::path(ProcessScratchDir()) /
+                          ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::remove_all(base);
+    root = base / "root";
+    home = base / "home";
+    work = base / "work";
+    for (const fs::path& p : {root, home, work}) fs::create_directories(p);
+    ASSERT_EQ(std::system(("dpkg-deb -x '" + deb + "' '" + root.string() + "'").c_str()), 0);
+  }
+  std::string Game() const { return (root / "usr/games/rukanohi").string(); }
+  fs::path Data() const { return root / "usr/share/games/rukanohi/mydat"; }
+};
+
+// Every file and folder below `top` with its size and time, leaving out
+// build folders (they hold a CMakeCache.txt) and .git.
+std::map<std::string, std::string> Listing(const fs::path& top) {
+  std::map<std::string, std::string> files;
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(top, ec); it != fs::recursive_directory_iterator();
+       it.increment(ec)) {
+    if (ec) break;
+    const fs::path& p = it->path();
+    if (it->is_directory() && (p.filename() == ".git" || fs::exists(p / "CMakeCache.txt"))) {
+      it.disable_recursion_pending();
+      continue;
+    }
+    std::ostringstream line;
+    line << (it->is_regular_file() ? it->file_size() : 0) << " "
+         << it->last_write_time().time_since_epoch().count();
+    files[p.string()] = line.str();
+  }
+  return files;
+}
+
+std::string Changes(const std::map<std::string, std::string>& before,
+                    const std::map<std::string, std::string>& after) {
+  std::string changes;
+  for (const auto& [path, stamp] : after) {
+    auto it = before.find(path);
+    if (it == before.end() || it->second != stamp) changes += path + "\n";
+  }
+  return changes;
+}
+
+std::string ReadAll(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+
+// The screen column of the exit arrow below the player (the camera keeps
+// the player at the screen's centre): the mean x of its pale yellow
+// pixels in the lower part of the screen; -1 when it is not in sight.
+double ExitArrowColumn(const ScreenGrab& g) {
+  double sum = 0;
+  int count = 0;
+  for (int y = 500; y < g.height; ++y)
+    for (int x = 0; x < g.width; ++x) {
+      const uint8_t* p = &g.rgb[(size_t(y) * g.width + x) * 3];
+      if (p[0] > 200 && p[1] > 190 && p[2] < 185 && p[0] - p[2] > 45) {
+        sum += x;
+        ++count;
+      }
+    }
+  return count > 200 ? sum / count : -1;
+}
+
+TEST_F(InstalledPackage, NewGameFromTheMenuToTheFirstStageChangeSavesInTheHome) {
+  const auto sourceBefore = Listing(RUKA_SOURCE_DIR);
+  const auto rootBefore = Listing(root);
+  std::string error;
+  XSession x;
+  if (!x.Start(error)) GTEST_SKIP() << error;
+  const fs::path output = work.parent_path() / "game.out";
+  ASSERT_TRUE(x.Launch(work.string(), Game(), {"HOME=" + home.string(), "XDG_DATA_HOME"},
+                       output.string()));
+  const std::string png = (work.parent_path() / "grab.png").string();
+
+  ScreenGrab title;
+  ASSERT_TRUE(GrabUntil(x, png, title, 60, ShowsAPicture))
+      << "no title picture; running: " << x.ProgramRunning() << "; game said: " << ReadAll(output);
+  std::this_thread::sleep_for(std::chrono::milliseconds(700));
+  ASSERT_TRUE(x.Grab(title, png));
+  ASSERT_EQ(x.Shell("timeout 20 xdotool search --sync --onlyvisible --pid " +
+                    std::to_string(x.ProgramPid()) + " windowfocus >/dev/null 2>&1"),
+            0);
+
+  // New game: stage 0 replaces the title.
+  ASSERT_TRUE(x.PressKey("z"));
+  ScreenGrab stage0;
+  ASSERT_TRUE(GrabUntil(x, png, stage0, 30, [&](const ScreenGrab& g) {
+    return g.MeanDifference(title) > 12 && ShowsAPicture(g);
+  })) << "the screen did not change to stage 0";
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+
+  // Walk right until the exit arrow is straight below, then down into it.
+  // Steered by what the screen shows, so the frame rate does not matter.
+  const fs::path save = home / ".local/share/rukanohi/save/saveData.pkd";
+  const auto end = Clock::now() + std::chrono::seconds(180);
+  while (!fs::exists(save) && Clock::now() < end && x.ProgramRunning()) {
+    ScreenGrab view;
+    ASSERT_TRUE(x.Grab(view, png));
+    const double arrow = ExitArrowColumn(view);
+    if (arrow < 0 || arrow > 640) {
+      x.PressKey("Right", 400);  // far: long steps (screen grabs are slow)
+    } else if (arrow > 547) {
+      x.PressKey("Right", 80);
+    } else if (arrow < 523) {
+      x.PressKey("Left", 60);
+    } else {
+      x.PressKey("Down", 1500);
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      if (!fs::exists(save)) x.PressKey("Up", 1500);  // missed: back to the row
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the camera catches up
+  }
+  ASSERT_TRUE(fs::exists(save)) << "no stage change; the game said: " << ReadAll(output);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  const std::string bytes = ReadAll(save);
+  EXPECT_TRUE(std::regex_match(bytes, std::regex(" 00[0-9][0-9]\n0001\n0001\n0001\n"))) << bytes;
+  EXPECT_TRUE(x.ProgramRunning());
+
+  const std::string said = ReadAll(output);
+  EXPECT_NE(said.find("in " + (home / ".local/share/rukanohi/save").string() + "\n"),
+            std::string::npos)
+      << said;
+  EXPECT_EQ(Changes(rootBefore, Listing(root)), "");
+  EXPECT_EQ(Changes(sourceBefore, Listing(RUKA_SOURCE_DIR)), "");
+  EXPECT_TRUE(fs::is_empty(work)) << "the working folder is not the game's";
+}
+
+// Without its data folder the installed game names the places it looked,
+// on one line, and exits with -1 (status 255).
+TEST_F(InstalledPackage, MissingUnreadableOrFileDataFolderEndsWithOneLine) {
+  const fs::path err = work.parent_path() / "game.err";
+  auto run = [&](const std::string& prefix) {
+    const std::string command = "cd '" + work.string() + "' && HOME='" + home.string() + "' " +
+                                prefix + "'" + Game() + "' >/dev/null 2>'" + err.string() + "'";
+    return std::system(command.c_str());
+  };
+  auto expectOneLine = [&](int status, const std::string& why) {
+    ASSERT_TRUE(WIFEXITED(status)) << why;
+    EXPECT_EQ(WEXITSTATUS(status), 255) << why;
+    const std::string text = ReadAll(err);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+    EXPECT_NE(text.find(Data().string() + " (" + why + ")"), std::string::npos) << text;
+  };
+
+  const fs::path aside = root / "data-aside";
+  fs::rename(Data(), aside);
+  expectOneLine(run(""), "missing");
+  std::ofstream(Data()) << "a file";
+  expectOneLine(run(""), "not a folder");
+  fs::remove(Data());
+  fs::rename(aside, Data());
+
+  // A root user reads every folder: the unreadable case runs as nobody.
+  fs::permissions(Data(), fs::perms::none);
+  for (fs::path p = Data().parent_path(); p != p.root_path(); p = p.parent_path()) {
+    if (p.string().size() < ProcessScratchDir().size()) break;
+    fs::permissions(p, fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+  }
+  fs::permissions(work, fs::perms::all);
+  fs::permissions(err.parent_path(), fs::perms::all);
+  const std::string asNobody = geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+  expectOneLine(run(asNobody), "cannot be read");
+  fs::permissions(Data(), fs::perms::owner_all);
+}
+
+}  // namespace
