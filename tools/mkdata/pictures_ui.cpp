@@ -34,25 +34,38 @@ void PaintWindowCell(cairo_t* cr, int cell, double w, double h) {
     cairo_pattern_destroy(p);
     return;
   }
-  RoundRectPath(cr, 6, 6, w - 12, h - 12, 20);
-  RoundRectPath(cr, 16, 16, w - 32, h - 32, 12);
+  // A narrow frame: the text runs from 22 px to 719 px across the picture
+  // (29 characters of 25 px at a 24 px pitch) and from 26 px down four lines.
+  RoundRectPath(cr, 4, 4, w - 8, h - 8, 18);
+  RoundRectPath(cr, 12, 12, w - 24, h - 24, 10);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
   FillInk(cr, RgbHex(0x3d4f9a), 2.5);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-  RoundRectPath(cr, 11, 11, w - 22, h - 22, 16);
+  RoundRectPath(cr, 8, 8, w - 16, h - 16, 14);
   SetColour(cr, kGold);
-  cairo_set_line_width(cr, 2);
+  cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
-  const double cornersX[2] = {22, w - 22}, cornersY[2] = {22, h - 22};
+  const double cornersX[2] = {9, w - 9}, cornersY[2] = {9, h - 9};
   for (double x : cornersX)
     for (double y : cornersY) {
-      Glow(cr, x, y, 14, RgbHex(0xffd45e), 0.6);
-      FlameMark(cr, x, y, 8, RgbHex(0xffb03a));
+      Glow(cr, x, y, 10, RgbHex(0xffd45e), 0.6);
+      FlameMark(cr, x, y, 6, RgbHex(0xffb03a));
     }
 }
 
 // The choice cursor: a small lantern flame that flickers over four cells.
+// Cell 4 is the page prompt: a small drop-shaped arrow pointing down, shown
+// after the last character while a text waits for the page to be turned.
 void PaintCursorCell(cairo_t* cr, int cell, double w, double h) {
+  if (cell == 4) {
+    Glow(cr, w / 2, h / 2, 14, RgbHex(0xffd45e), 0.6);
+    cairo_move_to(cr, w / 2 - 11, h / 2 - 7);
+    cairo_line_to(cr, w / 2 + 11, h / 2 - 7);
+    cairo_line_to(cr, w / 2, h / 2 + 9);
+    cairo_close_path(cr);
+    FillInk(cr, RgbHex(0xffb03a), 2);
+    return;
+  }
   const double flicker = std::sin(cell * kPi / 2);
   Glow(cr, w / 2, h / 2 + 2, 16 + 2 * flicker, RgbHex(0xffd45e), 0.7);
   cairo_move_to(cr, 6, h / 2 - 9);
@@ -62,49 +75,75 @@ void PaintCursorCell(cairo_t* cr, int cell, double w, double h) {
   FillInk(cr, Mix(RgbHex(0xffb03a), RgbHex(0xfff0a0), 0.5 + 0.5 * flicker), 2);
 }
 
-// Speech bubbles: 0 a round bubble, 1 a jagged shout.
+namespace {
+
+constexpr Rgb kShoutPaper = RgbHex(0xfff6e0);
+
+// Point of a superellipse of exponent 6 (a rounded box) at angle a.
+void BoxPoint(double a, double rx, double ry, double& x, double& y) {
+  const double c = std::cos(a), s = std::sin(a);
+  x = rx * (c < 0 ? -1 : 1) * std::pow(std::fabs(c), 1.0 / 3.0);
+  y = ry * (s < 0 ? -1 : 1) * std::pow(std::fabs(s), 1.0 / 3.0);
+}
+
+}  // namespace
+
+// Speech bubbles, centred in their cell: 0 a round bubble, 1 a shout. The
+// game draws the text of every size in a block from 138 px left to 138 px
+// right of the centre and from 38 px above to 53 px below it (four lines at
+// size 19, three at 26, two at 38); both bodies hold that block with a
+// margin of at least 8 px, and the shout's spikes stand outside the body.
 void PaintBubbleCell(cairo_t* cr, int cell, double w, double h) {
   if (cell == 0) {
-    RoundRectPath(cr, 6, 6, w - 12, h - 12, 40);
+    RoundRectPath(cr, 6, 6, w - 12, h - 12, 34);
     FillInk(cr, kPaper, 3);
     return;
   }
+  const double cx = w / 2, cy = h / 2 + 1;
+  const int spikes = 40;
   cairo_new_sub_path(cr);
-  const int spikes = 22;
   for (int i = 0; i < spikes * 2; ++i) {
     const double a = i * kPi / spikes;
-    const double r = (i % 2 == 0) ? 1.0 : 0.84;
-    cairo_line_to(cr, w / 2 + std::cos(a) * (w / 2 - 4) * r, h / 2 + std::sin(a) * (h / 2 - 4) * r);
+    double x, y;
+    if (i % 2 == 0) {
+      BoxPoint(a, w / 2 - 10, h / 2 - 10, x, y);  // the body's edge
+    } else {
+      const double reach = 0.5 + 0.5 * Noise(i, 7, 31);
+      BoxPoint(a, w / 2 - 10 + 5 * reach + 1, h / 2 - 10 + 5 * reach + 1, x, y);
+    }
+    cairo_line_to(cr, cx + x, cy + y);
   }
   cairo_close_path(cr);
-  FillInk(cr, RgbHex(0xfff6e0), 3);
+  FillInk(cr, kShoutPaper, 2.5);
 }
 
-// Bubble tails, drawn for a bubble below its speaker: the wide end joins the
-// bubble at the bottom, the tip points up (the game turns the tail by pi for
-// a bubble above its speaker).
+// Bubble tails, drawn for a bubble below its speaker (the game turns the
+// tail by pi for a bubble above): the tip points up at the speaker, the
+// wide end reaches 6 px into the bubble's body just past the cell's middle
+// (the bubble's edge lies 65 px from the tail's centre), so the tail never
+// reaches the bubble's text.
 void PaintBubbleTailCell(cairo_t* cr, int cell, double w, double h) {
-  cairo_translate(cr, 0, h);
-  cairo_scale(cr, 1, -1);
-  cairo_move_to(cr, w * 0.3, 0);
+  const double joint = h / 2 + 6, half = 11;
+  const Rgb paper = cell == 0 ? kPaper : kShoutPaper;
+  cairo_move_to(cr, w / 2 - half, joint);
   if (cell == 0) {
-    cairo_curve_to(cr, w * 0.35, h * 0.4, w * 0.45, h * 0.7, w * 0.5, h - 4);
-    cairo_curve_to(cr, w * 0.6, h * 0.6, w * 0.68, h * 0.3, w * 0.7, 0);
+    cairo_curve_to(cr, w / 2 - half, joint - 12, w / 2 - 3, 12, w / 2, 4);
+    cairo_curve_to(cr, w / 2 + 4, 14, w / 2 + half, joint - 12, w / 2 + half, joint);
   } else {
-    cairo_line_to(cr, w * 0.42, h * 0.45);
-    cairo_line_to(cr, w * 0.3, h * 0.55);
-    cairo_line_to(cr, w * 0.5, h - 4);
-    cairo_line_to(cr, w * 0.6, h * 0.4);
-    cairo_line_to(cr, w * 0.7, 0);
+    cairo_line_to(cr, w / 2 - 2, h * 0.36);
+    cairo_line_to(cr, w / 2 - 9, h * 0.3);
+    cairo_line_to(cr, w / 2, 4);
+    cairo_line_to(cr, w / 2 + 5, h * 0.38);
+    cairo_line_to(cr, w / 2 + half, joint);
   }
-  SetColour(cr, cell == 0 ? kPaper : RgbHex(0xfff6e0));
+  SetColour(cr, paper);
   cairo_fill_preserve(cr);
   SetColour(cr, kInk);
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
-  // Cover the ink where the tail joins the bubble.
-  cairo_rectangle(cr, w * 0.3 + 2, 0, w * 0.4 - 4, 3);
-  SetColour(cr, cell == 0 ? kPaper : RgbHex(0xfff6e0));
+  // Paper over the bubble's edge where the tail joins it.
+  cairo_rectangle(cr, w / 2 - half + 4, h / 2 - 3, 2 * half - 8, joint - (h / 2 - 3));
+  SetColour(cr, paper);
   cairo_fill(cr);
 }
 
@@ -150,25 +189,7 @@ void PaintTitleCell(cairo_t* cr, int, double w, double h) {
   chick.eyes = ChickEyes::Happy;
   chick.wings = 0.6;
   DrawChick(cr, w * 0.5 + 110, h * 0.78, 1.3, chick);
-  // The title, left of the menu rows the title scene draws at the top right.
-  const char* title = "ルカの灯";
-  for (int pass = 0; pass < 2; ++pass) {
-    cairo_save(cr);
-    if (pass == 0) {
-      SetColour(cr, RgbHex(0x1c1030), 0.8);
-      cairo_translate(cr, 4, 4);
-    } else {
-      cairo_pattern_t* gold = cairo_pattern_create_linear(0, h * 0.08, 0, h * 0.28);
-      cairo_pattern_add_color_stop_rgb(gold, 0, 1.0, 0.95, 0.7);
-      cairo_pattern_add_color_stop_rgb(gold, 1, 0.95, 0.6, 0.25);
-      cairo_set_source(cr, gold);
-      cairo_pattern_destroy(gold);
-    }
-    CentredText(cr, title, "IPAPMincho", 110, w * 0.36, h * 0.18, true);
-    cairo_restore(cr);
-  }
-  SetColour(cr, RgbHex(0xf6e8ff));
-  CentredText(cr, "～ミヤビ特別仕様～", "IPAPMincho", 30, w * 0.36, h * 0.31);
+  // No caption: the title scene draws the game's name over this picture.
 }
 
 void PaintPrologueCell(cairo_t* cr, int, double w, double h) {
@@ -188,7 +209,7 @@ void PaintPrologueCell(cairo_t* cr, int, double w, double h) {
   cairo_move_to(cr, w * 0.15, h - 12);
   cairo_line_to(cr, w * 0.85, h - 12);
   cairo_stroke(cr);
-  SetColour(cr, RgbHex(0xfff6e0));
+  SetColour(cr, kShoutPaper);
   CentredText(cr, "はじまりの灯", "IPAPMincho", 42, w / 2, h / 2);
 }
 
