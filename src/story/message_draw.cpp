@@ -26,6 +26,7 @@ constexpr int WINDOW_LINE_BYTES = 58;
 constexpr int OPTION_LEFT = 150 + TEXT_SHIFT_X, OPTION_TOP = 455 + TEXT_SHIFT_Y;
 constexpr int OPTION_COLUMN = 300, OPTION_ROW = 28;
 constexpr int OPTION_PITCH = 22;
+constexpr int WINDOW_FONT_SIZE = 25;
 
 struct BubbleLayout {
   int size, lineBytes, pitch, lineHeight, left, font;
@@ -36,6 +37,13 @@ constexpr BubbleLayout BUBBLE_LAYOUTS[] = {
     {TEXT_SIZE_HUKIDASI_HUGE, 16, 17, 38, 115 + 23, FONT_BUBBLE_HUGE},
 };
 constexpr int BUBBLE_TOP = 48 - 10;
+
+// The page prompt: cell 4 of the choice cursor's sheet, blinking in the
+// character cell after the text while a fully shown plain text waits for the
+// attract button. Only events turn pages; a sign's text just stays.
+constexpr int PROMPT_CELL = 4;
+constexpr int PROMPT_BLINK_FRAMES = 16;   // lit this long, then dark as long
+constexpr double PROMPT_CELL_SIZE = 32.0;  // scaled to the text size
 
 // Characters after which the voice blip falls silent: "　", "。", "、", "・".
 constexpr const char* QUIET_PIECES[] = {"\x81\x40", "\x81\x42", "\x81\x41", "\x81\x45"};
@@ -72,7 +80,28 @@ const EffectEntry* BubbleOf(int linked) {
   return e.type == EFFECT_BUBBLE ? &e : nullptr;
 }
 
+bool WaitsForPage(const MessageEntry& e, int revealed) {
+  return gs.eventActive == 1 && e.isChoice != 1 && revealed >= e.text.length;
+}
+
+// (x, y): the top left of the character cell after the text.
+void DrawPagePrompt(int x, int y, int textSize) {
+  SetDrawBrightness(255, 255, 255);
+  SetBlendMode(BLEND_NONE, 255);
+  DrawImageRotated(float(x) + float(textSize) / 2.0f, float(y) + float(textSize) / 2.0f,
+                   double(textSize) / PROMPT_CELL_SIZE, 0.0, PagePromptHandle(), 1, 0);
+}
+
 }  // namespace
+
+int PagePromptHandle() { return gs.imageSheets[EFFECT_CHOICE_CURSOR][PROMPT_CELL]; }
+
+bool CMessage::ShowsPagePrompt() const {
+  if (currentEntry == -1 || gs.messageDrawFrames < OPENING_WAIT) return false;
+  const MessageEntry* e = EventEntry(currentEntry);
+  return e && WaitsForPage(*e, revealed) &&
+         (gs.messageDrawFrames / PROMPT_BLINK_FRAMES) % 2 == 0;
+}
 
 void CMessage::DrawBottomWindow(const MessageEntry& e) {
   const uint32_t colour = uint32_t(textColour);
@@ -80,6 +109,9 @@ void CMessage::DrawBottomWindow(const MessageEntry& e) {
     DrawStringWithFont(WINDOW_LEFT + WINDOW_PITCH * (i % WINDOW_LINE_BYTES),
                        WINDOW_TOP + WINDOW_LINE * (i / WINDOW_LINE_BYTES), PieceAt(e.text, i).bytes,
                        colour, Font(FONT_WINDOW));
+  if (ShowsPagePrompt())
+    DrawPagePrompt(WINDOW_LEFT + WINDOW_PITCH * (e.text.length % WINDOW_LINE_BYTES),
+                   WINDOW_TOP + WINDOW_LINE * (e.text.length / WINDOW_LINE_BYTES), WINDOW_FONT_SIZE);
   if (revealed < e.text.length) return;
   for (int k = 0; k < MESSAGE_OPTIONS; ++k) {
     const TextSpan& option = e.options[k];
@@ -109,9 +141,8 @@ void CMessage::MessageDraw() {
   const BubbleLayout* layout = LayoutOf(textSize);
   const bool big = textSize == TEXT_SIZE_HUKIDASI_BIG;
   if (big) MessageTrace("<CMessage> MessageDraw() TEXT_SIZE_HUKIDASI_BIG\n");
-  PieceText last{};
-  bool drewAny = false;
-  for (int i = 0; layout && i < revealed && i < e->text.length; i += 2) {
+  // Screen position of piece i (the piece after the text for the prompt).
+  auto at = [&](int i, int& sx, int& sy) {
     int x = int(float(layout->pitch * (i % layout->lineBytes)) + bubble->x - float(layout->left));
     int y = int(float(layout->lineHeight * (i / layout->lineBytes)) + bubble->y - float(BUBBLE_TOP));
     if (gs.shakeMode != -1) {
@@ -122,10 +153,21 @@ void CMessage::MessageDraw() {
       x = int(float(x) - bubble->vx);
       y = int(float(y) - bubble->vy);
     }
+    sx = int(float(x) - gs.cameraX + 512.0f);
+    sy = int(float(y) - gs.cameraY + 384.0f);
+  };
+  PieceText last{};
+  bool drewAny = false;
+  int sx = 0, sy = 0;
+  for (int i = 0; layout && i < revealed && i < e->text.length; i += 2) {
+    at(i, sx, sy);
     last = PieceAt(e->text, i);
     drewAny = true;
-    DrawStringWithFont(int(float(x) - gs.cameraX + 512.0f), int(float(y) - gs.cameraY + 384.0f),
-                       last.bytes, uint32_t(textColour), Font(layout->font));
+    DrawStringWithFont(sx, sy, last.bytes, uint32_t(textColour), Font(layout->font));
+  }
+  if (layout && ShowsPagePrompt()) {
+    at(e->text.length, sx, sy);
+    DrawPagePrompt(sx, sy, layout->size);
   }
   if (big) MessageTrace("<CMessage> MessageDraw() TEXT_SIZE_HUKIDASI_BIG end\n");
   const bool quiet = drewAny && IsQuiet(last);

@@ -34,6 +34,9 @@ constexpr int EFFECT_BUBBLE_TAIL = 7;
 // Sound effects the windows play.
 constexpr int SE_TEXT_PUSH_INDEX = 29;
 
+// The picture handle of the page prompt.
+int PagePromptHandle();
+
 class CMessage {
  public:
   int32_t lastEntry = -1;
@@ -62,6 +65,10 @@ class CMessage {
   void creatMassageWindow(int bubbleStyle, int placement, int entry, int voiceIndex, int size,
                           int colour, int speaker, float x, float y);
   void MessageIn(int entry, int voiceIndex, int size, int colour);
+
+  // True while the page prompt is lit: a plain text fully shown and waiting
+  // for the page to be turned (it blinks).
+  bool ShowsPagePrompt() const;
 
   // This window's slot in the game state.
   int Slot() const;
