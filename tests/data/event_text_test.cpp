@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <iconv.h>
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -128,68 +130,129 @@ TEST_F(EventTextFileTest, EveryLineIsShortLfEndedAndMadeOfDoubleByteCharacters) 
   }
 }
 
-// Where the signs and scripts show each entry, and how many characters that
-// window holds (lines x characters a line).
-struct Showing {
-  const char* window;
-  int room;
-  std::vector<int> entries;
-};
+std::vector<std::string> CharactersOf(const std::string& cp932) {
+  std::vector<std::string> out;
+  for (size_t i = 0; i + 1 < cp932.size(); i += 2) out.push_back(ToUtf8(cp932.substr(i, 2)));
+  return out;
+}
 
-TEST_F(EventTextFileTest, EveryTextFitsTheWindowsItIsShownIn) {
-  std::vector<int> signs;
-  for (int n = 0; n <= 32; ++n) signs.push_back(n);
-  const Showing showings[] = {
-      {"sign, bubble size 26", 3 * 11, signs},
-      {"bubble size 26", 3 * 11, {7, 16, 20, 21, 48, 55, 60}},
-      {"bubble size 38", 2 * 8, {0, 47, 58}},
-      {"bubble size 19", 4 * 14, {0,  1,  2,  3,  4,  5,  6,  8,  17, 23, 31, 35, 37, 38, 40, 44, 45,
-                                  51, 52, 53, 54, 56, 59, 61, 63, 64, 66, 68, 69, 71, 73, 75, 77}},
-      {"bottom window", 3 * 29, {2, 3, 5, 8, 9, 12, 13, 15, 16, 18, 19, 41, 43}},
-      {"bottom window above options", 2 * 29, {14}},
-  };
-  for (const Showing& s : showings) {
-    for (int n : s.entries) {
-      SCOPED_TRACE(std::string(s.window) + ", entry " + std::to_string(n));
-      ASSERT_LT(static_cast<size_t>(n), entries_.size());
-      EXPECT_LE(static_cast<int>(entries_[n].text.size() / 2), s.room) << ToUtf8(entries_[n].text);
+// Every window an entry is shown in, as the game draws it: the text wraps
+// after a fixed number of characters, its lines and the page prompt's cell
+// after it stay within the window's lines, no line after the first starts
+// with a space or a mark that may not begin a line, none ends with an
+// opening bracket, and no phrase of the source runs over a line's end.
+TEST_F(EventTextFileTest, EveryPlaceShowsItsEntryWithinItsLinesAndBreaksOnlyBetweenPhrases) {
+  std::map<int, const char*> sources;
+  for (const EventLine& line : EventLines()) {
+    std::string text = line.text;
+    sources[line.entry] = line.text;
+    if (text.find("＃") != std::string::npos) sources[line.entry + 1] = line.text;
+  }
+  std::map<int, std::vector<WindowShape>> shapesOf;
+  const std::vector<TextPlace> places = TextPlaces();
+  for (const TextPlace& p : places) shapesOf[p.entry].push_back(ShapeOf(p.window));
+  for (const TextPlace& p : places) {
+    SCOPED_TRACE(std::string(NameOf(p.window)) + " (" + p.shownBy + "), entry " +
+                 std::to_string(p.entry));
+    ASSERT_LT(static_cast<size_t>(p.entry), entries_.size());
+    const std::vector<std::string> text = CharactersOf(entries_[p.entry].text);
+    const WindowShape shape = ShapeOf(p.window);
+    const int length = static_cast<int>(text.size());
+    EXPECT_LE((length + 1 + shape.lineChars - 1) / shape.lineChars, shape.lines)
+        << ToUtf8(entries_[p.entry].text);
+    for (int at = shape.lineChars; at < length; at += shape.lineChars) {
+      EXPECT_FALSE(MayNotStartLine(text[at])) << "line starting at " << at << ": " << text[at];
+      EXPECT_FALSE(MayNotEndLine(text[at - 1])) << "line ending at " << at;
     }
+    // The phrases, as the generator placed them, against this window.
+    std::string source = sources[p.entry];
+    source = source.substr(0, source.find("＃"));
+    LaidOutText laid;
+    std::string error;
+    ASSERT_TRUE(LayOutText(source, shapesOf[p.entry], laid, error)) << error;
+    EXPECT_EQ(laid.text, ToUtf8(entries_[p.entry].text)) << "the file holds the laid-out text";
+    for (auto [first, count] : laid.phrases)
+      EXPECT_EQ(first / shape.lineChars, (first + count - 1) / shape.lineChars)
+          << "the phrase at " << first << " runs over a line's end";
   }
   for (const std::string& option : entries_[14].options)
     EXPECT_LE(option.size() / 2, 13u) << ToUtf8(option);  // 300 px between columns, 22 a character
 }
 
+// The places come from the stage tables and the scripts: every sign's entry
+// is shown in a bubble of size 26, and the choice of the narration with a
+// choice is entry 14.
+TEST(EventTextPlacesTest, SignsAndTheChoiceAreAmongThePlaces) {
+  std::set<std::pair<int, TextWindow>> places;
+  for (const TextPlace& p : TextPlaces()) places.insert({p.entry, p.window});
+  for (int m = 0; m <= 32; ++m) EXPECT_TRUE(places.count({m, TextWindow::Bubble26})) << m;
+  EXPECT_TRUE(places.count({14, TextWindow::Question}));
+}
+
 struct BadLine {
   const char* why;
   std::vector<EventLine> lines;
+  std::vector<TextPlace> places;
 };
 
 TEST(EventTextBuildTest, RefusesLinesTheWindowsCannotShow) {
+  const TextWindow S = TextWindow::Bubble26;
   const BadLine cases[] = {
-      {"ASCII letter", {{0, TextRoom::Sign, "ルカa"}}},
-      {"half-width kana", {{0, TextRoom::Sign, "ｱｲｳ"}}},
-      {"half-width digit", {{0, TextRoom::Sign, "２かいと3かい"}}},
-      {"no cp932 form", {{0, TextRoom::Sign, "😀"}}},
-      {"too long for a big bubble", {{0, TextRoom::Big, "あいうえおかきくけこさしすせそたち"}}},
-      {"option too long", {{0, TextRoom::Sign, "どうする？＃あいうえおかきくけこさしすせ"}}},
-      {"five options", {{0, TextRoom::Sign, "と？＃あ＃い＃う＃え＃お"}}},
-      {"empty option", {{0, TextRoom::Sign, "と？＃あ＃＃う"}}},
-      {"a page mark would shift the numbering", {{0, TextRoom::Sign, "あ；い"}}},
-      {"numbering off by the choice's page", {{0, TextRoom::Sign, "と？＃あ"}, {1, TextRoom::Sign, "い"}}},
+      {"ASCII letter", {{0, "ルカa"}}, {}},
+      {"half-width kana", {{0, "ｱｲｳ"}}, {}},
+      {"half-width digit", {{0, "２かいと3かい"}}, {}},
+      {"no cp932 form", {{0, "😀"}}, {}},
+      {"too long for a big bubble", {{0, "あいうえ おかきく けこさし すせ"}}, {{0, TextWindow::Bubble38, ""}}},
+      {"no room for the page prompt", {{0, "あいうえおかきく|けこさしすせそた"}}, {{0, TextWindow::Bubble38, ""}}},
+      {"a phrase longer than a line", {{0, "あいうえおかきくけこさし"}}, {{0, S, ""}}},
+      {"a phrase starting with a mark", {{0, "ルカ 。"}}, {}},
+      {"a phrase ending with an opening bracket", {{0, "ルカ「 あ」"}}, {}},
+      {"an empty phrase", {{0, "ルカ  あ"}}, {}},
+      {"phrases that fit one window but not both",
+       {{0, "あいうえお かきくけ こさしす"}},
+       {{0, S, ""}, {0, TextWindow::Bubble19, ""}}},
+      {"option too long", {{0, "どうする？＃あいうえおかきくけこさしすせ"}}, {}},
+      {"five options", {{0, "と？＃あ＃い＃う＃え＃お"}}, {}},
+      {"empty option", {{0, "と？＃あ＃＃う"}}, {}},
+      {"a page mark would shift the numbering", {{0, "あ；い"}}, {}},
+      {"numbering off by the choice's page", {{0, "と？＃あ"}, {1, "い"}}, {}},
   };
   for (const BadLine& c : cases) {
     std::string out, error;
-    EXPECT_FALSE(BuildEventText(c.lines, out, error)) << c.why;
+    EXPECT_FALSE(BuildEventText(c.lines, c.places, out, error)) << c.why;
     EXPECT_FALSE(error.empty()) << c.why;
     EXPECT_EQ(error.find('\n'), std::string::npos) << c.why;
   }
 }
 
+// Spaces go where a window needs them: at the end of a line, never at the
+// start of one; a gap that falls on a line's start in some window is dropped.
+TEST(EventTextBuildTest, LayoutPlacesSpacesForEveryWindow) {
+  struct Case {
+    const char* source;
+    std::vector<WindowShape> shapes;
+    const char* laid;
+  };
+  const Case cases[] = {
+      {"あい うえ", {{14, 4}}, "あい　うえ"},
+      {"あい|うえ", {{14, 4}}, "あいうえ"},
+      {"あいうえお かきくけ", {{8, 2}}, "あいうえお　　　かきくけ"},
+      {"あいうえおかきく けこ", {{8, 2}}, "あいうえおかきくけこ"},
+      {"あいうえおかき くけ こさし", {{11, 3}, {14, 4}}, "あいうえおかき　くけ　こさし"},
+      {"あいうえおかきくけ こさし", {{11, 3}, {14, 4}}, "あいうえおかきくけ　　こさし"},
+  };
+  for (const Case& c : cases) {
+    LaidOutText laid;
+    std::string error;
+    ASSERT_TRUE(LayOutText(c.source, c.shapes, laid, error)) << c.source << ": " << error;
+    EXPECT_EQ(laid.text, c.laid) << c.source;
+  }
+}
+
 TEST(EventTextBuildTest, AChoiceLineTakesTwoNumbers) {
-  const std::vector<EventLine> lines = {{0, TextRoom::Sign, "ひだり？＃はい＃いいえ"},
-                                        {2, TextRoom::Sign, "つぎ"}};
+  const std::vector<EventLine> lines = {{0, "ひだり？＃はい＃いいえ"}, {2, "つぎ"}};
   std::string out, error;
-  ASSERT_TRUE(BuildEventText(lines, out, error)) << error;
+  ASSERT_TRUE(BuildEventText(lines, {}, out, error)) << error;
   EXPECT_EQ(out, "\x82\xd0\x82\xbe\x82\xe8\x81\x48\x81\x94\x82\xcd\x82\xa2\x81\x94\x82\xa2\x82\xa2"
                  "\x82\xa6\n\x82\xc2\x82\xac\n");
 }

@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,13 @@ constexpr std::string_view kPageMark = "；";
 constexpr int kOptionRoom = 13;  // characters between two option columns
 constexpr int kMaxOptions = 4;
 constexpr size_t kLineLimit = 499;  // the reader's line buffer holds 499 bytes
+
+size_t Utf8Length(unsigned char lead) {
+  if (lead >= 0xF0) return 4;
+  if (lead >= 0xE0) return 3;
+  if (lead >= 0xC0) return 2;
+  return 1;
+}
 
 // Converts UTF-8 to cp932 one character at a time, accepting only characters
 // that become one double-byte character (the windows draw two bytes at once).
@@ -49,13 +57,6 @@ class Cp932Writer {
   }
 
  private:
-  static size_t Utf8Length(unsigned char lead) {
-    if (lead >= 0xF0) return 4;
-    if (lead >= 0xE0) return 3;
-    if (lead >= 0xC0) return 2;
-    return 1;
-  }
-
   static bool IsDoubleByte(const char* b) {
     unsigned char lead = static_cast<unsigned char>(b[0]);
     unsigned char trail = static_cast<unsigned char>(b[1]);
@@ -90,8 +91,75 @@ std::vector<std::string_view> SplitChoice(std::string_view text) {
   }
 }
 
+std::vector<std::string_view> Characters(std::string_view text) {
+  std::vector<std::string_view> out;
+  for (size_t i = 0; i < text.size();) {
+    const size_t len = std::min(Utf8Length(static_cast<unsigned char>(text[i])), text.size() - i);
+    out.push_back(text.substr(i, len));
+    i += len;
+  }
+  return out;
+}
+
+constexpr std::string_view kSpace = "　";
+
+struct Phrase {
+  std::vector<std::string_view> characters;
+  bool gapBefore = false;  // " " before it; "|" breaks without a gap
+};
+
+// Places the phrases from `from` on, given the position `at` (characters)
+// where the previous phrase ended; spaces[k] receives the full-width spaces
+// before phrase k. Tries the fewest spaces first.
+class Layout {
+ public:
+  Layout(const std::vector<Phrase>& phrases, std::span<const WindowShape> shapes)
+      : phrases_(phrases), shapes_(shapes), spaces_(phrases.size(), 0) {}
+
+  bool Place(size_t k, int at) {
+    if (k == phrases_.size()) {
+      for (const WindowShape& s : shapes_)
+        if (at + 1 > s.lineChars * s.lines) return false;  // the prompt's cell
+      return true;
+    }
+    const int length = static_cast<int>(phrases_[k].characters.size());
+    int widest = 0;
+    for (const WindowShape& s : shapes_) widest = std::max(widest, s.lineChars);
+    const int least = k == 0 || !phrases_[k].gapBefore || StartsLineSomewhere(at) ? 0 : 1;
+    for (int n = k == 0 ? 0 : least; n <= (k == 0 ? 0 : widest); ++n) {
+      if (n > 0 && StartsLineSomewhere(at + n - 1)) break;  // a space would begin a line
+      const int first = at + n;
+      if (!FitsEveryLine(first, length)) continue;
+      spaces_[k] = n;
+      if (Place(k + 1, first + length)) return true;
+    }
+    return false;
+  }
+
+  const std::vector<int>& Spaces() const { return spaces_; }
+
+ private:
+  bool StartsLineSomewhere(int at) const {
+    for (const WindowShape& s : shapes_)
+      if (at > 0 && at % s.lineChars == 0) return true;
+    return false;
+  }
+  bool FitsEveryLine(int first, int length) const {
+    for (const WindowShape& s : shapes_) {
+      if (first / s.lineChars != (first + length - 1) / s.lineChars) return false;
+      if (first + length > s.lineChars * s.lines) return false;
+    }
+    return true;
+  }
+
+  const std::vector<Phrase>& phrases_;
+  std::span<const WindowShape> shapes_;
+  std::vector<int> spaces_;
+};
+
 // Appends one line's bytes; returns how many entries the line makes.
-int AppendLine(Cp932Writer& writer, const EventLine& line, std::string& out, std::string& error) {
+int AppendLine(Cp932Writer& writer, const EventLine& line, std::span<const WindowShape> shapes,
+               std::string& out, std::string& error) {
   std::string_view text = line.text;
   if (text.empty() || text.find(kPageMark) != std::string_view::npos) {
     error = "a line must be one page of text";
@@ -108,13 +176,21 @@ int AppendLine(Cp932Writer& writer, const EventLine& line, std::string& out, std
       error = "empty question or option";
       return 0;
     }
+    std::string laid(pieces[k]);
+    if (k == 0) {
+      LaidOutText result;
+      if (!LayOutText(pieces[k], shapes, result, error)) return 0;
+      laid = result.text;
+    } else if (pieces[k].find_first_of(" |") != std::string_view::npos) {
+      error = "an option is one phrase";
+      return 0;
+    }
     if (k > 0) out.append("\x81\x94");  // the choice mark
     int characters = 0;
-    if (!writer.Append(pieces[k], out, characters, error)) return 0;
-    int room = k == 0 ? static_cast<int>(line.room) : kOptionRoom;
-    if (characters > room) {
-      error = "\"" + std::string(pieces[k]) + "\" has " + std::to_string(characters) +
-              " characters; its window holds " + std::to_string(room);
+    if (!writer.Append(laid, out, characters, error)) return 0;
+    if (k > 0 && characters > kOptionRoom) {
+      error = "the option \"" + laid + "\" has " + std::to_string(characters) +
+              " characters; an option holds " + std::to_string(kOptionRoom);
       return 0;
     }
   }
@@ -128,7 +204,75 @@ int AppendLine(Cp932Writer& writer, const EventLine& line, std::string& out, std
 
 }  // namespace
 
-bool BuildEventText(std::span<const EventLine> lines, std::string& out, std::string& error) {
+bool MayNotStartLine(std::string_view c) {
+  static constexpr std::string_view kMarks[] = {
+      "　", "、", "。", "，", "．", "！", "？", "）", "」", "』", "】", "ー", "～", "・", "：",
+      "ぁ", "ぃ", "ぅ", "ぇ", "ぉ", "っ", "ゃ", "ゅ", "ょ", "ゎ", "ァ", "ィ", "ゥ", "ェ", "ォ",
+      "ッ", "ャ", "ュ", "ョ", "ヮ", "ヵ", "ヶ", "ゝ", "ゞ", "ヽ", "ヾ", "々"};
+  for (std::string_view m : kMarks)
+    if (c == m) return true;
+  return false;
+}
+
+bool MayNotEndLine(std::string_view c) {
+  static constexpr std::string_view kMarks[] = {"「", "（", "『", "【"};
+  for (std::string_view m : kMarks)
+    if (c == m) return true;
+  return false;
+}
+
+bool LayOutText(std::string_view source, std::span<const WindowShape> shapes, LaidOutText& out,
+                std::string& error) {
+  std::vector<Phrase> phrases(1);
+  for (std::string_view c : Characters(source)) {
+    if (c == " " || c == "|") {
+      if (phrases.back().characters.empty()) {
+        error = "an empty phrase";
+        return false;
+      }
+      phrases.push_back(Phrase{{}, c == " "});
+    } else {
+      phrases.back().characters.push_back(c);
+    }
+  }
+  for (const Phrase& p : phrases) {
+    if (p.characters.empty()) {
+      error = "an empty phrase";
+      return false;
+    }
+    if (MayNotStartLine(p.characters.front()) || MayNotEndLine(p.characters.back())) {
+      error = "a phrase starts or ends with a mark that may not begin or end a line";
+      return false;
+    }
+    for (const WindowShape& s : shapes)
+      if (static_cast<int>(p.characters.size()) > s.lineChars) {
+        error = "a phrase is longer than a line of " + std::to_string(s.lineChars);
+        return false;
+      }
+  }
+  Layout layout(phrases, shapes);
+  if (!layout.Place(0, 0)) {
+    std::string where;
+    for (const WindowShape& s : shapes)
+      where += " " + std::to_string(s.lines) + "x" + std::to_string(s.lineChars);
+    error = "\"" + std::string(source) + "\" cannot be laid out for the windows" + where;
+    return false;
+  }
+  out = LaidOutText{};
+  int at = 0;
+  for (size_t k = 0; k < phrases.size(); ++k) {
+    for (int n = 0; n < layout.Spaces()[k]; ++n) out.text += kSpace;
+    at += layout.Spaces()[k];
+    const int length = static_cast<int>(phrases[k].characters.size());
+    out.phrases.emplace_back(at, length);
+    for (std::string_view c : phrases[k].characters) out.text += c;
+    at += length;
+  }
+  return true;
+}
+
+bool BuildEventText(std::span<const EventLine> lines, std::span<const TextPlace> places,
+                    std::string& out, std::string& error) {
   Cp932Writer writer;
   if (!writer.Ready()) {
     error = "no UTF-8 to CP932 conversion on this system";
@@ -142,7 +286,13 @@ bool BuildEventText(std::span<const EventLine> lines, std::string& out, std::str
               std::to_string(entry);
       return false;
     }
-    int made = AppendLine(writer, line, out, error);
+    // A choice line's question is shown as the choice and as its own page.
+    const bool choice = std::string_view(line.text).find(kChoiceMark) != std::string_view::npos;
+    std::vector<WindowShape> shapes;
+    for (const TextPlace& p : places)
+      if (p.entry == entry || (choice && p.entry == entry + 1)) shapes.push_back(ShapeOf(p.window));
+    if (shapes.empty()) shapes.push_back(ShapeOf(TextWindow::Bubble19));  // shown nowhere yet
+    int made = AppendLine(writer, line, shapes, out, error);
     if (made == 0) {
       error = "entry " + std::to_string(line.entry) + ": " + error;
       return false;
@@ -154,7 +304,7 @@ bool BuildEventText(std::span<const EventLine> lines, std::string& out, std::str
 
 bool WriteEventText(const std::string& mydat) {
   std::string bytes, error;
-  if (!BuildEventText(EventLines(), bytes, error)) {
+  if (!BuildEventText(EventLines(), TextPlaces(), bytes, error)) {
     std::fprintf(stderr, "mkdata: event text: %s\n", error.c_str());
     return false;
   }

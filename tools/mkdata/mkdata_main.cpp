@@ -20,6 +20,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "mkdata: cannot create %s: %s\n", mydat.c_str(), ec.message().c_str());
     return 1;
   }
-  bool ok = WritePictures(mydat) && WriteSounds(mydat) && WriteMaps(mydat) && WriteEventText(mydat);
+  bool ok = WriteEventText(mydat) && WritePictures(mydat) && WriteSounds(mydat) && WriteMaps(mydat);
   return ok ? 0 : 1;
 }
