@@ -88,6 +88,55 @@ TEST_F(MessageWindowTest, ConfirmTurnsPagesAndClosesOnlyDuringEvents) {
   EXPECT_EQ(CurrentMessageEntry(), 1) << "outside events a text waits for its owner";
 }
 
+// The page prompt: lit only while a fully shown plain text waits for the
+// page to turn (during events), blinking, in the cell after the last
+// character; gone after the press, never on a choice nor on a sign's text.
+TEST_F(MessageWindowTest, PagePromptBlinksWhileATextWaitsForThePageToTurn) {
+  LoadText(A + A + A + "\n" + A + Q + A + Q + A + "\n");  // 0 plain; 1 a choice, 2 its page
+  const int prompt = 4242;
+  gs.imageSheets[EFFECT_CHOICE_CURSOR][4] = prompt;
+  ASSERT_EQ(PagePromptHandle(), prompt);
+  auto promptCall = [&]() -> const DrawCall* {
+    for (const DrawCall& d : kit.draws)
+      if (d.kind == DrawCall::IMAGE && d.handle == prompt) return &d;
+    return nullptr;
+  };
+  auto framesLit = [&](int n) {
+    std::string pattern;
+    for (int f = 0; f < n; ++f) {
+      kit.draws.clear();
+      Frame();
+      pattern += promptCall() ? '#' : '.';
+    }
+    return pattern;
+  };
+  gs.eventActive = 1;
+  OpenMessage(-1, 4, 0, 0, -1, -1, -1, 0, 0);
+  EXPECT_EQ(framesLit(26), std::string(26, '.')) << "not while the text is revealed";
+  const std::string waiting = framesLit(64);
+  EXPECT_NE(waiting.find(std::string(16, '#')), std::string::npos) << waiting;
+  EXPECT_NE(waiting.find(std::string(16, '.')), std::string::npos) << waiting;
+  while (!promptCall()) framesLit(1);
+  float lastPieceX = 0;
+  for (const DrawCall& d : kit.draws)
+    if (d.kind == DrawCall::TEXT) lastPieceX = d.x;
+  EXPECT_GT(promptCall()->x, lastPieceX + 12) << "after the last character";
+  Hold({ACTION_ATTRACT});
+  framesLit(1);  // drawn before the press is read
+  Hold({});
+  EXPECT_EQ(framesLit(40), std::string(40, '.')) << "gone after the press";
+  EXPECT_EQ(CurrentMessageEntry(), -1);
+
+  OpenMessage(-1, 4, 1, 0, -1, -1, -1, 0, 0);
+  EXPECT_EQ(framesLit(90), std::string(90, '.')) << "never on a choice";
+  gs.eventActive = 0;
+  OpenMessage(0, 5, 0, 0, 26, 0, -1, 100.0f, 100.0f);
+  EXPECT_EQ(framesLit(90), std::string(90, '.')) << "a sign's text turns no page";
+  gs.eventActive = 1;
+  OpenMessage(0, 5, 0, 0, 26, 0, -1, 100.0f, 100.0f);
+  EXPECT_NE(framesLit(90).find('#'), std::string::npos) << "bubbles show it too";
+}
+
 // The bottom window's texts lie inside its picture (736 x 192, centred
 // where the window entry stands), and each option starts right of the
 // choice cursor that marks it.

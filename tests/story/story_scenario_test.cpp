@@ -18,7 +18,9 @@
 #include "objects/geometry.h"
 #include "objects/object_pool.h"
 #include "story/event_text.h"
+#include "story/message_window.h"
 #include "story/messages.h"
+#include "event_text.h"
 
 namespace {
 
@@ -30,6 +32,7 @@ class StoryScenario : public ::testing::Test {
   int choiceOption = 0;   // the option the reader picks in a choice
   std::set<int> stepsSeen;
   std::vector<int> entriesOpened;  // the entry of each message as it opens
+  std::set<std::pair<int, TextWindow>> windowsShown;  // and where it was shown
   int lastEntry = -1;
 
   void SetUp() override {
@@ -79,8 +82,31 @@ class StoryScenario : public ::testing::Test {
     ASSERT_TRUE(GameFrame());
     if (gs.eventActive == 1) stepsSeen.insert(gs.eventId * 1000 + gs.eventStep);
     const int entry = CurrentMessageEntry();
-    if (entry != -1 && entry != lastEntry) entriesOpened.push_back(entry);
+    if (entry != -1 && entry != lastEntry) {
+      entriesOpened.push_back(entry);
+      windowsShown.insert({entry, WindowShowing()});
+    }
     lastEntry = entry;
+  }
+  // The window the open message shows its entry in.
+  static TextWindow WindowShowing() {
+    const CMessage& w = gs.messageWindows[0];
+    const int linked = w.linkedEffect;
+    if (linked >= 0 && gs.effects[linked].type == EFFECT_BUBBLE) {
+      if (w.textSize == TEXT_SIZE_HUKIDASI_SMALL) return TextWindow::Bubble19;
+      if (w.textSize == TEXT_SIZE_HUKIDASI_BIG) return TextWindow::Bubble26;
+      return TextWindow::Bubble38;
+    }
+    const MessageEntry* e = EventEntry(w.currentEntry);
+    return e && e->isChoice == 1 ? TextWindow::Question : TextWindow::Bottom;
+  }
+  // The text generator lays each entry out for the windows it knows of; the
+  // scripts show no entry anywhere else.
+  void ExpectOnlyKnownPlaces() const {
+    std::set<std::pair<int, TextWindow>> known;
+    for (const TextPlace& p : TextPlaces()) known.insert({p.entry, p.window});
+    for (const auto& [entry, window] : windowsShown)
+      EXPECT_TRUE(known.count({entry, window})) << "entry " << entry << " in the " << NameOf(window);
   }
   // Frames until the event `id` is no longer running (at most `limit`).
   void PlayEvent(int id, int limit) {
@@ -121,6 +147,7 @@ TEST_F(StoryScenario, PrologueRunsEveryStepToStageOne) {
   for (int k : Steps(0, 51, 77)) expected.insert(k);
   EXPECT_EQ(StepsOf(0), expected);
   EXPECT_EQ(entriesOpened, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13, 15, 16, 17}));
+  ExpectOnlyKnownPlaces();
   // Stage 1 is playable: the fade-in ends and the keys come back.
   for (int f = 0; f < 120; ++f) Frame();
   EXPECT_EQ(gs.inputEnabled, 1);
@@ -139,6 +166,7 @@ TEST_F(StoryScenario, FirstStorySceneRunsEveryStepToStageThree) {
             (std::vector<int>{18, 19, 20, 21, 23, 31, 35, 37, 38, 40, 41, 43, 44, 45, 47, 48, 51,
                               52, 53, 54, 55, 56, 58, 59, 60, 61, 63, 64, 66, 68, 69, 71, 73, 75,
                               77}));
+  ExpectOnlyKnownPlaces();
 }
 
 // The short scripts, started where a trigger would start them, run to
@@ -173,6 +201,7 @@ TEST_F(StoryScenario, ShortEventsRunToTheirEnd) {
     for (int k : c.steps) steps.insert(c.event * 1000 + k);
     EXPECT_EQ(StepsOf(c.event), steps);
     EXPECT_EQ(entriesOpened, c.entries);
+    ExpectOnlyKnownPlaces();
     EXPECT_EQ(gs.cameraFollowIndex, gs.playerIndex) << "the camera follows the player again";
     if (c.event == 17 || c.event == 19) {
       ASSERT_GE(gs.dimOverlay, 0);
@@ -290,6 +319,7 @@ TEST_F(StoryScenario, BossFallsToCountersThenTheEndingReturnsToTheTitle) {
   EXPECT_EQ(gs.eventActive, 0);
   EXPECT_EQ(gs.objects[boss].type, -1) << "the boss left the field";
   EXPECT_EQ(entriesOpened, (std::vector<int>{0, 1}));
+  ExpectOnlyKnownPlaces();
 
   for (int f = 0; f < 30; ++f) Frame();
   EXPECT_EQ(gs.sceneState, SCENE_ENDING) << "the ending waits for the pause key";
