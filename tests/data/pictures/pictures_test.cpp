@@ -298,21 +298,24 @@ TEST_F(DefaultPictures, AnimationFramesDiffer) {
 }  // namespace
 
 // A bubble tail at rotation 0 belongs to a bubble hanging below its speaker
-// (rotation pi turns it for a bubble above): its wide end joins the bubble
-// at the bottom of the cell and its tip points up to the speaker.
-TEST_F(DefaultPictures, BubbleTailsPointUpAtRotationZero) {
+// (rotation pi turns it for a bubble above). The bubble's edge lies one
+// pixel above the tail's centre, so the tail's wide end joins it just past
+// the middle of the cell and reaches no further into the bubble than a few
+// pixels, clear of its text; its tip points up to the speaker.
+TEST_F(DefaultPictures, BubbleTailsPointUpAndStopAtTheBubblesEdge) {
   ASSERT_TRUE(written_);
   Surface s = LoadRgba(File("pict/エフェクト/chobo.png"));
   ASSERT_TRUE(s);
-  constexpr int CELL = 64, BAND = 12;
+  constexpr int CELL = 64;
   for (int cell = 0; cell < 2; ++cell) {
     SCOPED_TRACE(cell);
-    int top = 0, bottom = 0;
-    for (int x = cell * CELL; x < (cell + 1) * CELL; ++x)
-      for (int k = 0; k < BAND; ++k) {
-        top += AlphaAt(s.get(), x, k) >= 128;
-        bottom += AlphaAt(s.get(), x, CELL - 1 - k) >= 128;
-      }
-    EXPECT_GT(bottom, 2 * top);
+    auto width = [&](int y) {
+      int n = 0;
+      for (int x = cell * CELL; x < (cell + 1) * CELL; ++x) n += AlphaAt(s.get(), x, y) >= 128;
+      return n;
+    };
+    EXPECT_GT(width(6), 0) << "the tip";
+    EXPECT_GT(width(34), 2 * width(8)) << "wide where it joins the bubble";
+    for (int y = 42; y < CELL; ++y) EXPECT_EQ(width(y), 0) << "row " << y;
   }
 }
