@@ -6,6 +6,7 @@
 #include "characters/behaviours.h"
 #include "characters/object_types.h"
 #include "objects/contact.h"
+#include "objects/effect_kinds.h"
 #include "objects/effect_pool.h"
 #include "objects/entity_access.h"
 #include "objects/fx_math.h"
@@ -19,9 +20,6 @@ constexpr int BALL_RADIUS = 17;
 constexpr int FADE_IN_FRAMES = 5;
 constexpr float OFF_SCREEN_MARGIN = 1000.0f;
 constexpr int AGE_WRAP = 99999999;
-constexpr int KIND_SHADOW = 20;
-constexpr int KIND_AFTERIMAGE = 35;
-constexpr int KIND_RANGE_MARK = 36;
 
 int BallCell(const ObjectRecord& b) {
   switch (b.variant) {
@@ -52,8 +50,8 @@ void InitBall(int object) {
   b.sortY = b.y + 1024.0f;
   b.auxInt10 = 6;
   b.frame = BallCell(b);
-  SpawnEffect(KIND_SHADOW, 0, b.x, b.y, 0, CAPTURED_BALL, -1.0f, -1.0f, -1.0f, -1.0f, object);
-  SpawnEffect(KIND_RANGE_MARK, 0, b.x, b.y, 0, CAPTURED_BALL, -1.0f, -1.0f, -1.0f, -1.0f, object);
+  SpawnEffect(EFFECT_SHADOW, 0, b.x, b.y, 0, CAPTURED_BALL, -1.0f, -1.0f, -1.0f, -1.0f, object);
+  SpawnEffect(EFFECT_RANGE_MARK, 0, b.x, b.y, 0, CAPTURED_BALL, -1.0f, -1.0f, -1.0f, -1.0f, object);
   b.param2 = b.param3 = 0.0f;
 }
 
@@ -108,7 +106,7 @@ void UpdateCapturedBall(int object) {
     b.auxInt10 = 0;
     b.rotation = float(b.age) * 0.2f * PI;
     if (FarOffScreen(b)) b.hp = 0;
-    SpawnEffect(KIND_AFTERIMAGE, b.frame, b.x, b.y, 0, CAPTURED_BALL, 8.0f, 0.0f, 4.0f, -1.0f,
+    SpawnEffect(EFFECT_AFTERIMAGE, b.frame, b.x, b.y, 0, CAPTURED_BALL, 8.0f, 0.0f, 4.0f, -1.0f,
                 object);
   }
   b.angle = AimBall(object, gs.playerIndex, true);

@@ -2,15 +2,15 @@
 // with its slowly turning aim while attract is held.
 #include "characters/abilities.h"
 #include "characters/object_types.h"
+#include "frame/sounds.h"
+#include "objects/effect_kinds.h"
 #include "objects/effect_pool.h"
 #include "objects/entity_access.h"
-#include "frame/sounds.h"
 #include "objects/geometry.h"
 #include "objects/object_pool.h"
 
 namespace {
 
-constexpr int KIND_SPARK = 28;
 
 bool Held(int action) { return gs.actionHeld[action] > 0; }
 
@@ -61,7 +61,7 @@ void ReflectControl(int player) {
   SpawnObject(OFFSET_FIELD, 1, p.x, p.y, p.dir, 0, 0.0f, trance, 0.0f, 0.0f, player, -1, 0.0f);
   SpawnObject(OFFSET_FIELD, 2, p.x, p.y, p.dir, 0, 0.0f, trance, 0.0f, 0.0f, player, -1, 0.0f);
   SpawnObject(OFFSET_FIELD, 2, p.x, p.y, p.dir, 0, 0.0f, trance, 1.0f, 0.0f, player, -1, 0.0f);
-  SpawnEffect(KIND_SPARK, 2, p.x, p.y, p.dir, PLAYER, 10.0f, -1.0f, -1.0f, -1.0f, player);
+  SpawnEffect(EFFECT_SPARK, 2, p.x, p.y, p.dir, PLAYER, 10.0f, -1.0f, -1.0f, -1.0f, player);
   if (p.action == PLAYER_ATTRACTING) p.auxFlag6 = 1;
   p.workE = 0;
   p.workG = 0;

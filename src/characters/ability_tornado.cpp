@@ -6,11 +6,12 @@
 #include "characters/abilities.h"
 #include "characters/behaviours.h"
 #include "characters/object_types.h"
+#include "frame/sounds.h"
 #include "objects/contact.h"
+#include "objects/effect_kinds.h"
 #include "objects/effect_pool.h"
 #include "objects/entity_access.h"
 #include "objects/fx_math.h"
-#include "frame/sounds.h"
 #include "objects/motion.h"
 #include "objects/object_pool.h"
 
@@ -21,7 +22,6 @@ constexpr float GROWTH = 9.333333f;
 constexpr float CLIP_MARGIN = 30.0f;
 constexpr float PICTURE_AHEAD = 128.0f;
 constexpr int AGE_WRAP = 900000;
-constexpr int KIND_SPARK = 28;
 
 using fx::Radians;
 
@@ -115,7 +115,7 @@ void CaptureStep(int enemy) {
   if (!before || e.captureTimer < float(CAPTURE_FRAMES)) return;
   e.explodeOnDeath = 0;
   e.hp = 0;
-  SpawnEffect(KIND_SPARK, 3, e.x, e.y, e.dir, -1, 10.0f, -1.0f, -1.0f, -1.0f, -1);
+  SpawnEffect(EFFECT_SPARK, 3, e.x, e.y, e.dir, -1, 10.0f, -1.0f, -1.0f, -1.0f, -1);
   PlaySoundEffect(SE_SET_BALL);
   SpawnObject(CAPTURED_BALL, e.type, e.x, e.y, e.dir, -1, float(e.variant), -1.0f, -1.0f, -1.0f,
               -1, -1, 0.0f);

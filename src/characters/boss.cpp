@@ -7,6 +7,7 @@
 #include "characters/object_types.h"
 #include "frame/game_state.h"
 #include "frame/kit.h"
+#include "objects/effect_kinds.h"
 #include "objects/effect_pool.h"
 #include "objects/geometry.h"
 #include "objects/motion.h"
@@ -14,9 +15,6 @@
 
 namespace {
 
-constexpr int EFFECT_AURA = 25;
-constexpr int EFFECT_SMOKE = 22;
-constexpr int EFFECT_SMALL_EXPLOSION = 23;
 
 // One phase of the barrage, chosen by the health share.
 struct BarragePhase {
@@ -151,7 +149,7 @@ void InitBoss(int index) {
   b.cullMargin = 104;
   b.emote = -1;
   SpawnShadow(index);
-  SpawnEffect(EFFECT_AURA, 0, b.x, b.y, 0, BOSS, 0.0f, 0.0f, 0.0f, 0.0f, index);
+  SpawnEffect(EFFECT_BOSS_AURA, 0, b.x, b.y, 0, BOSS, 0.0f, 0.0f, 0.0f, 0.0f, index);
 }
 
 void BossBrain(int boss) {
@@ -174,9 +172,9 @@ void BossBrain(int boss) {
     b.drawX = b.x + static_cast<float>(b.workD);
     if (b.age % 2 == 0) b.workD = -b.workD;
     if (b.age % 40 == 0)
-      SpawnEffect(EFFECT_SMALL_EXPLOSION, 0, b.x, b.y, 0, BOSS, 60.0f, 20.0f, 0.0f, 0.0f, boss);
+      SpawnEffect(EFFECT_MINI_EXPLOSION, 0, b.x, b.y, 0, BOSS, 60.0f, 20.0f, 0.0f, 0.0f, boss);
     if (b.age % 30 == 0 && RandomInt(3) == 0)
-      SpawnEffect(EFFECT_SMALL_EXPLOSION, 0, b.x, b.y, 0, BOSS, 60.0f, 20.0f, 0.0f, 0.0f, boss);
+      SpawnEffect(EFFECT_MINI_EXPLOSION, 0, b.x, b.y, 0, BOSS, 60.0f, 20.0f, 0.0f, 0.0f, boss);
     return;
   }
   b.vx = b.vy = 0.0f;

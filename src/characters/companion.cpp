@@ -7,22 +7,17 @@
 #include "characters/behaviours.h"
 #include "characters/companion_internal.h"
 #include "characters/object_types.h"
-#include "objects/contact.h"
-#include "objects/effect_pool.h"
-#include "objects/entity_access.h"
 #include "frame/shake.h"
 #include "frame/sounds.h"
+#include "objects/contact.h"
+#include "objects/effect_kinds.h"
+#include "objects/effect_pool.h"
+#include "objects/entity_access.h"
 #include "objects/motion.h"
 #include "objects/object_pool.h"
 
 namespace {
 
-constexpr int KIND_COMPANION_MARKER = 2;
-constexpr int KIND_MARKER = 15;
-constexpr int KIND_SHADOW = 20;
-constexpr int KIND_BIRD = 27;
-constexpr int KIND_SPARK = 28;
-constexpr int KIND_HEALTH_COUNTER = 30;
 constexpr int PLAYER_HUGGING = 6;
 constexpr int PLAYER_DEAD_COMPANION = 9;
 constexpr int KNOCK_FRAMES = 30;
@@ -57,9 +52,9 @@ void InitCompanion(int object) {
   // only without a pose: 0 is no pose, so it means none (-1). A pose an
   // event gave her before this first update stays.
   if (c.emote == 0) c.emote = -1;
-  SpawnEffect(KIND_COMPANION_MARKER, 0, 0.0f, 0.0f, 0, -1, -1.0f, -1.0f, -1.0f, -1.0f, -1);
-  SpawnEffect(KIND_HEALTH_COUNTER, 0, 0.0f, 0.0f, 0, -1, -1.0f, -1.0f, -1.0f, -1.0f, -1);
-  SpawnEffect(KIND_SHADOW, 0, c.x, c.y, 0, COMPANION, -1.0f, -1.0f, -1.0f, -1.0f, object);
+  SpawnEffect(EFFECT_COMPANION_MARKER, 0, 0.0f, 0.0f, 0, -1, -1.0f, -1.0f, -1.0f, -1.0f, -1);
+  SpawnEffect(EFFECT_HEALTH_COUNTER, 0, 0.0f, 0.0f, 0, -1, -1.0f, -1.0f, -1.0f, -1.0f, -1);
+  SpawnEffect(EFFECT_SHADOW, 0, c.x, c.y, 0, COMPANION, -1.0f, -1.0f, -1.0f, -1.0f, object);
 }
 
 // Her hearts are gone: the death pose; the frame loop ends the game at cell 38.
@@ -157,7 +152,7 @@ void Panic(ObjectRecord& c) {
 
 void SpawnMarkerAbove(int owner, int variant, float param2, float param3) {
   const ObjectRecord& o = gs.objects[owner];
-  SpawnEffect(KIND_MARKER, variant, o.x, o.y, 0, o.type, -1.0f, param2, param3, -1.0f, owner);
+  SpawnEffect(EFFECT_EMOTION_MARKER, variant, o.x, o.y, 0, o.type, -1.0f, param2, param3, -1.0f, owner);
 }
 
 void SpawnPanicStars(int object) {
@@ -166,7 +161,7 @@ void SpawnPanicStars(int object) {
 
 void SpawnAnxietyIcon(int object, float atY, float param1) {
   const ObjectRecord& c = gs.objects[object];
-  SpawnEffect(KIND_BIRD, 0, c.x, atY, 0, COMPANION, param1, -1.0f, -1.0f, -1.0f, object);
+  SpawnEffect(EFFECT_BIRD, 0, c.x, atY, 0, COMPANION, param1, -1.0f, -1.0f, -1.0f, object);
 }
 
 void UpdateCompanion(int object) {
@@ -215,7 +210,7 @@ void HitCompanion(int companion, float fromX, float fromY) {
   int count = 0;
   if (c.spawnTag == 1)
     for (int i = 0; i <= gs.effectHighIndex; ++i)
-      if (gs.effects[i].type == KIND_BIRD && gs.effects[i].variant == 0) ++count;
+      if (gs.effects[i].type == EFFECT_BIRD && gs.effects[i].variant == 0) ++count;
   while (count < 12) {
     ++count;
     SpawnAnxietyIcon(companion, c.y, count <= 6 ? 1.0f : 2.0f);
@@ -225,5 +220,5 @@ void HitCompanion(int companion, float fromX, float fromY) {
   c.workH = 0;
   PlaySoundEffect(SE_DAMAGE_HIYO);
   StartShake(2, 30.0f, 30.0f, 1, 3, 0.4f);
-  SpawnEffect(KIND_SPARK, 0, c.x, c.y, 0, COMPANION, 9.0f, -1.0f, -1.0f, -1.0f, companion);
+  SpawnEffect(EFFECT_SPARK, 0, c.x, c.y, 0, COMPANION, 9.0f, -1.0f, -1.0f, -1.0f, companion);
 }

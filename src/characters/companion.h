@@ -1,6 +1,8 @@
 // The companion.
 #pragma once
 
+#include "objects/object_type.h"
+
 constexpr int COMPANION_RADIUS = 12;
 constexpr int FOOTPRINT_REACH = 100;
 constexpr int ANXIETY_MAX = 100;
@@ -8,14 +10,6 @@ constexpr int REGEN_LIMIT = 3;
 constexpr int PANIC_HEART_FRAMES = 70;
 constexpr int HUG_MIN_FRAMES = 42;
 constexpr int COMPANION_HP_MAX = 10;
-
-// Companion actions.
-enum CompanionAction : int {
-  COMPANION_FOLLOWING = 0,
-  COMPANION_KNOCKED = 1,
-  COMPANION_PANICKING = 2,
-  COMPANION_HUGGED = 6,
-};
 
 // Her animation; also run by the event-mode update.
 void AnimateCompanion(int object);

@@ -8,10 +8,10 @@
 #include "characters/companion_internal.h"
 #include "characters/footprints.h"
 #include "frame/kit.h"
-#include "objects/contact.h"
-#include "objects/entity_access.h"
 #include "frame/shake.h"
 #include "frame/sounds.h"
+#include "objects/contact.h"
+#include "objects/entity_access.h"
 #include "objects/motion.h"
 
 namespace {
@@ -27,7 +27,7 @@ float Sq(float v) { return v * v; }
 // The picture of a footprint record, when it still is that record's picture.
 EffectEntry* FootprintPicture(int record) {
   EffectEntry* e = fx::LiveEffect(int(gs.footprints[record].param4));
-  return e && e->type == KIND_FOOTPRINT && e->ownerIndex == record ? e : nullptr;
+  return e && e->type == EFFECT_FOOTPRINT && e->ownerIndex == record ? e : nullptr;
 }
 
 void FadePicture(int record) {

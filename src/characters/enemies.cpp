@@ -11,6 +11,7 @@
 #include "frame/game_state.h"
 #include "frame/kit.h"
 #include "objects/contact.h"
+#include "objects/effect_kinds.h"
 #include "objects/effect_pool.h"
 #include "objects/geometry.h"
 #include "objects/motion.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr int EFFECT_ENERGY = 18;
 constexpr int AGE_WRAP = 99999999;
 
 void InitEnemy(int index) {

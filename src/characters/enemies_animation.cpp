@@ -7,11 +7,11 @@
 #include "characters/object_types.h"
 #include "frame/game_state.h"
 #include "frame/kit.h"
+#include "objects/effect_kinds.h"
 #include "objects/effect_pool.h"
 
 namespace {
 
-constexpr int EFFECT_SPARKLE = 32;
 
 // Column offset of a facing in the ant's and the charger's sheets.
 int DirOffset(int dir) {
@@ -109,9 +109,9 @@ int SuitCell(ObjectRecord& e) {
 
 void SpawnRearmSparkles(int index, const ObjectRecord& e) {
   for (int k = 0; k < 4; ++k) {
-    SpawnEffect(EFFECT_SPARKLE, 1, e.x, e.y, 0, e.type, -1.0f, -1.0f, -1.0f, -1.0f, index);
+    SpawnEffect(EFFECT_HOMING_SPARKLE, 1, e.x, e.y, 0, e.type, -1.0f, -1.0f, -1.0f, -1.0f, index);
     if (StdRand() % 2 == 0)
-      SpawnEffect(EFFECT_SPARKLE, 1, e.x, e.y, 0, e.type, -1.0f, -1.0f, -1.0f, -1.0f, index);
+      SpawnEffect(EFFECT_HOMING_SPARKLE, 1, e.x, e.y, 0, e.type, -1.0f, -1.0f, -1.0f, -1.0f, index);
   }
 }
 

@@ -7,13 +7,14 @@
 #include "characters/enemies_common.h"
 #include "frame/game_state.h"
 #include "objects/contact.h"
+#include "objects/effect_kinds.h"
 #include "objects/effect_pool.h"
 #include "objects/geometry.h"
 #include "objects/motion.h"
+#include "objects/object_type.h"
 
 namespace {
 
-constexpr int EFFECT_EMOTION = 15;
 
 // Counts a wind-up frame; true when it is over.
 bool WindUp(int index, ObjectRecord& e) {
@@ -32,7 +33,7 @@ void StartStrike(ObjectRecord& e) {
 void Seek(int index, ObjectRecord& e, float dP, float dC) {
   const ObjectRecord* c = Companion();
   const ObjectRecord* p = LiveObject(gs.playerIndex);
-  if (c != nullptr && c->action != 2 && WithinReach(gs.companionIndex, index, e.gaugeA) &&
+  if (c != nullptr && c->action != COMPANION_PANICKING && WithinReach(gs.companionIndex, index, e.gaugeA) &&
       dP > dC) {
     RunToward(index, gs.companionIndex, 3.0f);
     e.gaugeA = 600;
@@ -67,7 +68,7 @@ void GoForCompanion(int index, ObjectRecord& e) {
       c->ownerIndex = index;
     }
   }
-  if (c == nullptr || c->action != 2) {
+  if (c == nullptr || c->action != COMPANION_PANICKING) {
     e.auxD = 0.0f;
     e.action = 0;
   }
@@ -84,14 +85,14 @@ void CarryOff(int index, ObjectRecord& e) {
 // A panicking companion nearby pulls every idle ant toward her.
 void NoticePanic(int index, ObjectRecord& e) {
   const ObjectRecord* c = Companion();
-  if (c == nullptr || c->action != 2 || c->carried || e.action == 5 || e.action == 6) return;
+  if (c == nullptr || c->action != COMPANION_PANICKING || c->carried || e.action == 5 || e.action == 6) return;
   if (DistanceBetween(index, gs.companionIndex) >= static_cast<float>(c->radius + e.radius + 600))
     return;
   e.auxD = 0.0f;
   e.action = 5;
   if (e.carried) return;
   e.gaugeA = 600;
-  SpawnEffect(EFFECT_EMOTION, 2, e.x, e.y, 0, e.type, -1.0f, -1.0f, -1.0f, -1.0f, index);
+  SpawnEffect(EFFECT_EMOTION_MARKER, 2, e.x, e.y, 0, e.type, -1.0f, -1.0f, -1.0f, -1.0f, index);
 }
 
 }  // namespace

@@ -8,11 +8,11 @@
 #include "characters/object_types.h"
 #include "frame/game_state.h"
 #include "objects/contact.h"
+#include "objects/effect_kinds.h"
 #include "objects/effect_pool.h"
 
 namespace {
 
-constexpr int EFFECT_SMOKE = 22;
 
 void LookForTarget(int index, ObjectRecord& e) {
   for (int i = 0; i <= gs.objectHighIndex; ++i) {

@@ -4,19 +4,20 @@
 
 #include "frame/game_state.h"
 #include "frame/kit.h"
+#include "objects/effect_kinds.h"
 #include "objects/effect_pool.h"
 #include "objects/geometry.h"
 #include "objects/motion.h"
+#include "objects/object_type.h"
 
 namespace {
-constexpr int EFFECT_SHADOW = 20;
 }  // namespace
 
 ObjectRecord* Companion() { return LiveObject(gs.companionIndex); }
 
 bool CompanionPanicking() {
   const ObjectRecord* c = Companion();
-  return c != nullptr && c->action == 2;
+  return c != nullptr && c->action == COMPANION_PANICKING;
 }
 
 float DistanceBetween(int a, int b) {

@@ -8,12 +8,12 @@
 #include "characters/object_types.h"
 #include "frame/game_state.h"
 #include "objects/contact.h"
+#include "objects/effect_kinds.h"
 #include "objects/effect_pool.h"
 #include "objects/object_pool.h"
 
 namespace {
 
-constexpr int EFFECT_EMOTION = 15;
 constexpr int REARM_AFTER = 500;
 
 // Faces the target and stores a dash of speed x k toward it.
@@ -53,7 +53,7 @@ void Rest(ObjectRecord& e, float frames) {
 
 void UnarmouredBrain(int index, ObjectRecord& e) {
   if (e.age % 60 == 0)
-    SpawnEffect(EFFECT_EMOTION, 5, e.x, e.y - 40.0f, 0, e.type, -1.0f, -1.0f, -1.0f, -1.0f, index);
+    SpawnEffect(EFFECT_EMOTION_MARKER, 5, e.x, e.y - 40.0f, 0, e.type, -1.0f, -1.0f, -1.0f, -1.0f, index);
   if (e.action == 7) {
     e.guard = 2;
     e.vx = e.vy = 0.0f;

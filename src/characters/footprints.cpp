@@ -16,7 +16,7 @@ void LayFootprint(int owner, float x, float y, int dir, int foot, int variant) {
     fp.variant = variant;
     fp.age = -1;
     fp.param4 = -1.0f;  // the picture writes its slot on its first update
-    SpawnEffect(KIND_FOOTPRINT, foot, x, y, dir, -1, -1.0f, float(variant), -1.0f, -1.0f, i);
+    SpawnEffect(EFFECT_FOOTPRINT, foot, x, y, dir, -1, -1.0f, float(variant), -1.0f, -1.0f, i);
     return;
   }
 }

@@ -1,9 +1,10 @@
 // The companion's footprint trail.
 #pragma once
 
+#include "objects/effect_kinds.h"
+
 constexpr float FOOTPRINT_LIFETIME = 80.0f;
 constexpr int FOOTPRINT_RADIUS = 8;
-constexpr int KIND_FOOTPRINT = 1;
 
 // Adds a footprint to the trail; nothing when all records are in use.
 void LayFootprint(int owner, float x, float y, int dir, int foot, int variant);

@@ -17,8 +17,6 @@ constexpr int AGE_WRAP = 900000;
 constexpr int STEP_WRAP = 400000;
 constexpr int BOSS_ARRIVAL_SLACK = 80;
 
-bool IsEnemyBody(int type) { return type >= ANT && type <= BOSS; }
-
 // The invisible circular blocker has no behaviour beyond its set-up.
 void SetUpHiddenBlock(ObjectRecord& o) {
   if (o.type != HIDDEN_BLOCK || o.age != -1) return;
@@ -92,16 +90,6 @@ void AnimateInEvent(int index) {
 
 }  // namespace
 
-const char* ObjectTypeName(int type) {
-  static const char* const names[OBJECT_TYPE_COUNT] = {
-      "PLAYER",     "COMPANION",  "AREA_EXIT",   "ANT",          "SHOOTER",     "CHARGER",
-      "SHUTTLER",   "SUIT",       "BALL_ENEMY",  "BOSS",         "ENEMY_ATTACK", "ITEM",
-      "SMALL_PROP", "BLOCK_PROP", "HIDDEN_BLOCK", "TRIGGER",     "THUTARI",     "KYU",
-      "OFFSET_FIELD", "BIG_BLOCK", "KABURI",     "JUNK",         "EXPLOSION",   "MUSHROOM",
-      "GAS_CLOUD",  "ROCK_DEBRIS", "ROCK_SHARD", "SHIELD",       "TORNADO",     "CAPTURED_BALL"};
-  return type >= 0 && type < OBJECT_TYPE_COUNT ? names[type] : "NONE";
-}
-
 void UpdateObject(int index) {
   if (!IsObjectSlot(index)) return;
   UpdatePlayer(index);
@@ -158,6 +146,7 @@ void UpdateAllObjects() {
     if (gs.objects[i].age == -1 || gs.eventActive == 0) UpdateObject(i);
     if (gs.eventActive == 1) UpdateObjectInEvent(i);
   }
+  // The reflect field goes last so it sees everything else moved.
   for (int i = 0; i <= gs.objectHighIndex && i < OBJECT_CAPACITY; ++i)
     if (gs.objects[i].type == OFFSET_FIELD) UpdateOffsetField(i);
 }

@@ -6,6 +6,7 @@
 #include "characters/player.h"
 #include "frame/game_state.h"
 #include "objects/contact.h"
+#include "objects/effect_kinds.h"
 #include "objects/effect_pool.h"
 #include "objects/motion.h"
 #include "objects/object_pool.h"
@@ -14,10 +15,6 @@ namespace {
 
 constexpr int AGE_WRAP = 900000;
 constexpr int STEP_WRAP = 400000;
-constexpr int EFFECT_CHARGE_RING = 12;
-constexpr int EFFECT_RUN_DUST = 22;
-constexpr int EFFECT_CHARGE_DISPLAY = 33;
-constexpr int EFFECT_SHADOW = 20;
 constexpr int ACTION_ATTRACTING = 1;
 constexpr int ACTION_REFLECTING = 2;
 constexpr int ACTION_KNOCKED_BACK = 5;
@@ -62,8 +59,8 @@ void InitPlayer(int index) {
   o.workB = 27;
   o.angle = HeadingOfDir(o.dir);
 
-  SpawnEffect(EFFECT_CHARGE_DISPLAY, 0, o.x, o.y, 0, PLAYER, -1.0f, -1.0f, -1.0f, -1.0f, index);
-  SpawnEffect(EFFECT_CHARGE_RING, 0, o.x, o.y, 0, PLAYER, -1.0f, -1.0f, -1.0f, -1.0f, index);
+  SpawnEffect(EFFECT_CHARGE_SILHOUETTE, 0, o.x, o.y, 0, PLAYER, -1.0f, -1.0f, -1.0f, -1.0f, index);
+  SpawnEffect(EFFECT_RING, 0, o.x, o.y, 0, PLAYER, -1.0f, -1.0f, -1.0f, -1.0f, index);
   SpawnEffect(EFFECT_SHADOW, 0, o.x, o.y, 0, PLAYER, 0.0f, 0.0f, 0.0f, 0.0f, index);
   SpawnObject(OFFSET_FIELD, 0, o.x, o.y, o.dir, PLAYER, 0.0f, float(o.trance), 0.0f, 0.0f, index,
               1, 0.0f);
@@ -81,7 +78,7 @@ void SetSpeed(int index) {
   }
   o.speed = RUN_SPEED;
   if (o.age % RUN_DUST_PERIOD == 0)
-    SpawnEffect(EFFECT_RUN_DUST, 0, o.x, o.sortY, 20, PLAYER, 10.0f, 4.0f, 20.0f, 10.0f, -1);
+    SpawnEffect(EFFECT_SMOKE, 0, o.x, o.sortY, 20, PLAYER, 10.0f, 4.0f, 20.0f, 10.0f, -1);
 }
 
 void StopWhenReleased(ObjectRecord& o) {

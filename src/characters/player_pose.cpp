@@ -4,13 +4,13 @@
 
 #include "characters/object_types.h"
 #include "characters/player.h"
-#include "frame/sounds.h"
 #include "frame/game_state.h"
+#include "frame/sounds.h"
+#include "objects/effect_kinds.h"
 #include "objects/effect_pool.h"
 
 namespace {
 
-constexpr int EFFECT_EMOTION_MARKER = 15;
 constexpr int MARKER_SURPRISE = 5;
 constexpr int KEEP_FRAME = -2;
 constexpr int NO_SOUND = -1;

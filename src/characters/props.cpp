@@ -2,10 +2,10 @@
 #include "characters/behaviours.h"
 #include "characters/object_types.h"
 #include "frame/game_state.h"
+#include "objects/effect_kinds.h"
 #include "objects/effect_pool.h"
 
 namespace {
-constexpr int EFFECT_SHADOW = 20;
 constexpr int INVISIBLE_PROP = 9;
 }  // namespace
 

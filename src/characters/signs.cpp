@@ -2,10 +2,11 @@
 #include "characters/signs.h"
 
 #include "characters/object_types.h"
-#include "frame/sounds.h"
 #include "frame/game_state.h"
 #include "frame/kit.h"
+#include "frame/sounds.h"
 #include "objects/contact.h"
+#include "objects/effect_kinds.h"
 #include "objects/effect_pool.h"
 #include "story/messages.h"
 
@@ -16,12 +17,11 @@ constexpr int BREAKING_SIGN = 6;
 constexpr int LAST_SIGN_MESSAGE = 32;
 constexpr int BITE_DAMAGE = 8;
 constexpr int BREAK_DOWN_DAMAGE = 17;
-constexpr int EFFECT_HIT_SPARK = 28;
 
 void Bite(int player) {
   ObjectRecord& p = gs.objects[player];
   p.hp += BITE_DAMAGE;
-  SpawnEffect(EFFECT_HIT_SPARK, 0, p.x, p.y, 0, TRIGGER, 8.0f, -1.0f, -1.0f, -1.0f, player);
+  SpawnEffect(EFFECT_SPARK, 0, p.x, p.y, 0, TRIGGER, 8.0f, -1.0f, -1.0f, -1.0f, player);
   PlaySoundEffect(SE_DAMAGE_RUKA_HITO);
   p.param4 = 0.0f;
   p.guard = 1;

@@ -2,15 +2,15 @@
 #include "characters/behaviours.h"
 #include "characters/object_types.h"
 #include "characters/signs.h"
-#include "frame/sounds.h"
 #include "frame/game_state.h"
+#include "frame/sounds.h"
 #include "objects/contact.h"
+#include "objects/effect_kinds.h"
 #include "objects/effect_pool.h"
 #include "objects/motion.h"
 
 namespace {
 
-constexpr int EFFECT_SHADOW = 20;
 constexpr int AGE_RESTART = 9998;
 
 void StandingCell(ObjectRecord& o, int b) {

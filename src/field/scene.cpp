@@ -6,10 +6,10 @@
 
 #include "frame/game_state.h"
 #include "frame/kit.h"
+#include "objects/effect_kinds.h"
 
 namespace {
 
-constexpr int KIND_WALL = 3;
 constexpr int32_t DEPTH_LIMIT = 1000000;
 
 // The kinds drawn in the groups after the depth merge; the "named" ones are
@@ -67,7 +67,7 @@ void DrawDepthMerged() {
 
   int walls = 0;
   for (int i = 0; i <= gs.effectHighIndex; ++i)
-    if (gs.effects[i].type == KIND_WALL) wallOrder[walls++] = {gs.effects[i].sortY, i};
+    if (gs.effects[i].type == EFFECT_WALL_TILE) wallOrder[walls++] = {gs.effects[i].sortY, i};
   // NaN depths go last (they are never "below" a key).
   for (int i = 0; i < walls; ++i)
     if (std::isnan(wallOrder[i].key)) wallOrder[i].key = INFINITY;

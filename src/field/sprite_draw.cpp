@@ -2,11 +2,11 @@
 #include "field/scene.h"
 #include "frame/game_state.h"
 #include "frame/kit.h"
+#include "objects/effect_kinds.h"
 
 namespace {
 
 constexpr int OBJECT_SHEET_BASE = 37;
-constexpr int KIND_BORROWED_SHEET = 35;
 
 // The handle of cell `cell` of sheet `sheet`; 0 (draws nothing) outside the tables.
 int SheetHandle(int sheet, int cell) {
@@ -57,7 +57,7 @@ void DrawEffectSprite(int entry) {
   const EffectEntry& e = gs.effects[entry];
   if (Hidden(e)) return;
   int sheet = e.type, cell = e.frame;
-  if (e.type == KIND_BORROWED_SHEET && (e.param2 == 0.0f || e.param2 == 1.0f)) {
+  if (e.type == EFFECT_AFTERIMAGE && (e.param2 == 0.0f || e.param2 == 1.0f)) {
     sheet = e.param2 == 0.0f ? OBJECT_SHEET_BASE + e.ownerType : e.ownerType;
     cell = e.variant;
   }

@@ -2,11 +2,10 @@
 
 #include "field/map_file.h"
 #include "frame/game_state.h"
+#include "objects/effect_kinds.h"
 
 namespace {
 
-constexpr int KIND_FLOOR = 0;
-constexpr int KIND_WALL = 3;
 
 const MapCell* SlotCell(int slot) {
   int column, row;
@@ -121,6 +120,6 @@ int TileSlotPattern(int slot) {
 void UpdateTileEffect(int entry) {
   if (entry < 0 || entry >= EFFECT_CAPACITY) return;
   EffectEntry& e = gs.effects[entry];
-  if (e.type == KIND_FLOOR) UpdateFloor(e);
-  else if (e.type == KIND_WALL) UpdateWall(e);
+  if (e.type == EFFECT_FLOOR_TILE) UpdateFloor(e);
+  else if (e.type == EFFECT_WALL_TILE) UpdateWall(e);
 }

@@ -1,6 +1,5 @@
 #include "frame/play_scene.h"
 
-#include "characters/behaviours.h"
 #include "characters/footprints.h"
 #include "characters/object_types.h"
 #include "field/scene.h"
@@ -16,23 +15,6 @@
 namespace {
 
 bool ValidObject(int index) { return index >= 0 && index < OBJECT_CAPACITY; }
-
-// Highest slot an object loop may visit (behaviours may spawn while it runs).
-int ObjectLoopEnd() {
-  return gs.objectHighIndex < OBJECT_CAPACITY ? gs.objectHighIndex : OBJECT_CAPACITY - 1;
-}
-
-void UpdateObjects() {
-  for (int i = 0; i <= ObjectLoopEnd(); ++i) {
-    if (i == gs.cameraFollowIndex) FollowCamera(i);
-    if (gs.objects[i].type == OFFSET_FIELD) continue;
-    if (gs.objects[i].age == -1 || gs.eventActive == 0) UpdateObject(i);
-    if (gs.eventActive != 0) UpdateObjectInEvent(i);
-  }
-  // The reflect field goes last so it sees everything else moved.
-  for (int i = 0; i <= ObjectLoopEnd(); ++i)
-    if (gs.objects[i].type == OFFSET_FIELD) UpdateOffsetField(i);
-}
 
 void GameOverTest() {
   if (!ValidObject(gs.companionIndex)) return;
@@ -77,7 +59,7 @@ void RunPlayScene() {
   UpdateShake();
   gs.cameraPrevX = gs.cameraX;
   gs.cameraPrevY = gs.cameraY;
-  UpdateObjects();
+  UpdateAllObjects();
   GameOverTest();
   DispatchEvent();
   MoveMessageWindows();

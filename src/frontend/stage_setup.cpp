@@ -5,6 +5,7 @@
 #include "frame/game_state.h"
 #include "frame/kit.h"
 #include "frontend/stage_tables.h"
+#include "objects/effect_kinds.h"
 #include "objects/effect_pool.h"
 #include "objects/object_pool.h"
 #include "story/messages.h"
@@ -13,9 +14,6 @@ namespace {
 
 constexpr int TILE_ROWS = 12;
 constexpr int TILE_COLUMNS = 16;
-constexpr int EFFECT_FLOOR = 0;
-constexpr int EFFECT_WALL = 3;
-constexpr int EFFECT_SCREEN_FILTER = 14;
 
 void FreeAllEffects() {
   for (int i = 0; i <= gs.effectHighIndex && i < EFFECT_CAPACITY; ++i)
@@ -50,8 +48,8 @@ void SpawnTileGrid() {
     for (int column = 0; column < TILE_COLUMNS; ++column) {
       const int variant = TILE_COLUMNS * row + column;
       const float x = 40.0f + 80.0f * column, y = 40.0f + 80.0f * row;
-      SpawnEffect(EFFECT_FLOOR, variant, x, y, 0, -1, float(column), float(row), 0.0f, 0.0f, -1);
-      SpawnEffect(EFFECT_WALL, variant, x, y, 0, -1, float(column), float(row), 0.0f, 0.0f, -1);
+      SpawnEffect(EFFECT_FLOOR_TILE, variant, x, y, 0, -1, float(column), float(row), 0.0f, 0.0f, -1);
+      SpawnEffect(EFFECT_WALL_TILE, variant, x, y, 0, -1, float(column), float(row), 0.0f, 0.0f, -1);
     }
 }
 
@@ -148,5 +146,5 @@ void SetUpStage() {
     SpawnStagePlacements(stage);
   }
 
-  SpawnEffect(EFFECT_SCREEN_FILTER, 1, 0.0f, 0.0f, -1, -1, -1.0f, 255.0f, 255.0f, -1.0f, -1);
+  SpawnEffect(EFFECT_FILTER, 1, 0.0f, 0.0f, -1, -1, -1.0f, 255.0f, 255.0f, -1.0f, -1);
 }

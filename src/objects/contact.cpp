@@ -3,11 +3,11 @@
 #include <cmath>
 #include <cstring>
 
-#include "characters/object_types.h"
 #include "objects/contact.h"
 #include "objects/contact_internal.h"
 #include "objects/contact_rules.h"
 #include "objects/geometry.h"
+#include "objects/object_type.h"
 #include "objects/sparks.h"
 
 namespace {
@@ -45,9 +45,8 @@ namespace {
 
 }  // namespace
 
-bool IsEnemyBody(int type) { return (type >= ANT && type <= BOSS) || type == MUSHROOM; }
 
-bool OwnedByEnemy(const ObjectRecord& o) { return o.ownerType >= ANT && o.ownerType <= BOSS; }
+bool OwnedByEnemy(const ObjectRecord& o) { return IsEnemyBody(o.ownerType); }
 
 bool AttackHasStruck(int attackIndex, int target) {
   if (!ValidObject(attackIndex) || !ValidObject(target)) return false;

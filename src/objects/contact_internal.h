@@ -8,7 +8,6 @@
 // met leaves its hit list out.
 bool AttackHasStruck(int attack, int target);
 bool OwnedByEnemy(const ObjectRecord& o);
-bool IsEnemyBody(int type);  // 3..9 or 23
 // The object met, without its hit list, as it was when the contact was found.
 const ObjectRecord& TakeSnapshot(int other);
 // The counter pass of a reflect object or a reflected object against one other.

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "characters/footprints.h"
-#include "characters/object_types.h"
 #include "characters/signs.h"
 #include "frame/kit.h"
+#include "frame/sounds.h"
 #include "frontend/stage_change.h"
 #include "objects/contact.h"
 #include "objects/contact_internal.h"
@@ -13,7 +13,7 @@
 #include "objects/geometry.h"
 #include "objects/motion.h"
 #include "objects/object_pool.h"
-#include "frame/sounds.h"
+#include "objects/object_type.h"
 #include "objects/sparks.h"
 #include "story/event_dispatch.h"
 #include "story/event_helpers.h"
@@ -61,7 +61,7 @@ void PlayerAgainstBody(int self, int other, const ObjectRecord& seen) {
 
 void PlayerRule(int self, int other, const ObjectRecord& seen) {
   ObjectRecord& p = gs.objects[self];
-  if (seen.type >= ANT && seen.type <= BOSS) {
+  if (IsEnemyBody(seen.type)) {
     PlayerAgainstBody(self, other, seen);
   } else if (seen.type == ENEMY_ATTACK && OwnedByEnemy(seen) && !AttackHasStruck(other, self)) {
     if (p.guard == 0) ApplyDamage(other, 0, self, seen.damage);
@@ -110,7 +110,7 @@ void Drift(ObjectRecord& s, const ObjectRecord& seen, float divisor) {
 
 void EnemyRule(int self, int other, const ObjectRecord& seen) {
   ObjectRecord& s = gs.objects[self];
-  if (seen.type >= ANT && seen.type <= BOSS) {
+  if (IsEnemyBody(seen.type)) {
     Drift(s, seen, 300.0f);
     if (s.type == SHUTTLER && seen.type == SHUTTLER) {
       BounceShuttle(self);
@@ -153,7 +153,7 @@ void CompanionRule(int self, int other, const ObjectRecord& seen) {
   if (c.guard == 0 && (attack || gas)) {
     gs.objects[other].action = 1;
     ApplyDamage(other, 1, self, seen.damage);
-  } else if (seen.type >= ANT && seen.type <= BOSS) {
+  } else if (IsEnemyBody(seen.type)) {
     PushFullyOut(self, seen);
   }
 }
@@ -218,7 +218,7 @@ void BallRule(int self, int other, const ObjectRecord& seen) {
 
 void TornadoRule(int self, int other, const ObjectRecord& seen) {
   const ObjectRecord& t = gs.objects[self];
-  if (seen.type == COMPANION && seen.action == 2 && !seen.carried) {
+  if (seen.type == COMPANION && seen.action == COMPANION_PANICKING && !seen.carried) {
     PullObjectToward(self, other, 5.0f);
     if (t.age % 6 == 0) {
       int puffs = 1 + RandomInt(1);

@@ -3,14 +3,14 @@
 #include <cmath>
 
 #include "characters/abilities.h"
-#include "characters/object_types.h"
 #include "frame/kit.h"
+#include "frame/sounds.h"
 #include "objects/contact.h"
 #include "objects/contact_internal.h"
-#include "objects/geometry.h"
 #include "objects/effect_pool.h"
+#include "objects/geometry.h"
 #include "objects/object_pool.h"
-#include "frame/sounds.h"
+#include "objects/object_type.h"
 #include "objects/sparks.h"
 
 namespace {
@@ -125,7 +125,7 @@ void CounterContact(int self, int other, const ObjectRecord& seen) {
                       (seen.param4 == 0.0f || seen.param4 == 2.0f);
     if (returnable) ThrowBackShot(other, self);
     else if (!(seen.type == ENEMY_ATTACK && seen.variant == 6)) CancelAttack(self, other, seen);
-  } else if (IsEnemyBody(seen.type)) {
+  } else if (IsEnemyOrMushroom(seen.type)) {
     CounterBody(self, other, seen);
   } else if (seen.type == CAPTURED_BALL && !seen.reflected) {
     ThrowBackBall(other, self);

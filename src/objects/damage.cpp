@@ -3,14 +3,14 @@
 #include <cmath>
 
 #include "characters/companion.h"
-#include "characters/object_types.h"
 #include "frame/game_state.h"
 #include "frame/kit.h"
+#include "frame/sounds.h"
 #include "objects/contact.h"
 #include "objects/effect_pool.h"
 #include "objects/geometry.h"
 #include "objects/object_pool.h"
-#include "frame/sounds.h"
+#include "objects/object_type.h"
 #include "objects/sparks.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "frame/kit.h"
+#include "frame/sounds.h"
 #include "objects/effect_kinds.h"
 #include "objects/effect_pool.h"
 #include "objects/entity_access.h"
 #include "objects/fx_math.h"
-#include "frame/sounds.h"
 #include "objects/geometry.h"
 
 namespace {

@@ -7,11 +7,11 @@
 
 #include "characters/footprints.h"
 #include "frame/kit.h"
+#include "frame/sounds.h"
 #include "objects/effect_kinds.h"
 #include "objects/effect_pool.h"
 #include "objects/entity_access.h"
 #include "objects/fx_math.h"
-#include "frame/sounds.h"
 
 namespace {
 

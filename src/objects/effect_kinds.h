@@ -1,15 +1,27 @@
-// One update function per effect kind, shared by the effect dispatchers.
+// The effect kinds, and one update function per kind, shared by the effect
+// dispatchers.
 #pragma once
 
 #include "objects/effect_entry.h"
 
+// Effect kind k draws from image sheet k (kind 35 borrows another sheet).
+// Sheet 8 is the title picture, not an effect; 9, 10, 11, 21 and 29 have
+// neither a sheet nor a behaviour.
 enum EffectKind : int {
+  EFFECT_FLOOR_TILE = 0,
   EFFECT_FOOTPRINT = 1,
   EFFECT_COMPANION_MARKER = 2,
+  EFFECT_WALL_TILE = 3,
+  EFFECT_WINDOW_FRAME = 4,
+  EFFECT_CHOICE_CURSOR = 5,
+  EFFECT_BUBBLE = 6,
+  EFFECT_BUBBLE_TAIL = 7,
   EFFECT_RING = 12,
+  EFFECT_WEAPON_HUD = 13,
   EFFECT_FILTER = 14,
   EFFECT_EMOTION_MARKER = 15,
   EFFECT_LIGHT = 16,
+  EFFECT_TRANCE_STATUS = 17,
   EFFECT_ENERGY = 18,
   EFFECT_SPARKLE = 19,
   EFFECT_SHADOW = 20,

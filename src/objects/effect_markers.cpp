@@ -2,12 +2,12 @@
 // the question mark, the two-stage mark, sweat and the circling stars.
 #include <cmath>
 
-#include "characters/object_types.h"
+#include "frame/sounds.h"
 #include "objects/effect_kinds.h"
 #include "objects/effect_pool.h"
 #include "objects/entity_access.h"
 #include "objects/fx_math.h"
-#include "frame/sounds.h"
+#include "objects/object_type.h"
 #include "story/messages.h"
 
 namespace {

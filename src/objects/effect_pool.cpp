@@ -3,16 +3,11 @@
 #include "field/tile_grid.h"
 #include "frame/game_state.h"
 #include "objects/effect_behaviours.h"
+#include "objects/effect_kinds.h"
 #include "story/messages.h"
 
 namespace {
 
-constexpr int KIND_SYSTEM_WINDOW = 4;
-constexpr int KIND_BALLOON = 6;
-constexpr int KIND_DAMAGE_HUD = 12;
-constexpr int KIND_FILTER = 14;
-constexpr int KIND_MARKER = 15;
-constexpr int KIND_LIGHT = 16;
 
 bool ValidEntry(int entry) { return entry >= 0 && entry < EFFECT_CAPACITY; }
 
@@ -74,26 +69,26 @@ void SpawnEffect(int kind, int variant, float x, float y, int dir, int ownerType
   e.radius = 0;
   e.layer = 0;
   e.selfIndex = slot;
-  if (kind == KIND_SYSTEM_WINDOW || kind == KIND_BALLOON) LinkMessageWindowEffect(int(param1), slot);
+  if (kind == EFFECT_WINDOW_FRAME || kind == EFFECT_BUBBLE) LinkMessageWindowEffect(int(param1), slot);
 }
 
 void FreeEffect(int entry) {
   if (!ValidEntry(entry)) return;
   EffectEntry& e = gs.effects[entry];
   switch (e.type) {
-    case KIND_SYSTEM_WINDOW: gs.systemWindowEffect = -1; break;
-    case KIND_FILTER:
+    case EFFECT_WINDOW_FRAME: gs.systemWindowEffect = -1; break;
+    case EFFECT_FILTER:
       if (e.variant == 0) gs.fadeFilterEffect = -1;
       else if (e.variant == 1) gs.dangerFilterEffect = -1;
       break;
-    case KIND_MARKER:
+    case EFFECT_EMOTION_MARKER:
       if (e.ownerIndex >= 0 && e.ownerIndex < OBJECT_CAPACITY) gs.objects[e.ownerIndex].marker = -1;
       if (e.variant == 0) gs.idleMarkerEffect = -1;
       else if (e.ownerIndex != -1 && e.ownerIndex == gs.playerIndex) gs.playerMarkerEffect = -1;
       else if (e.ownerIndex != -1 && e.ownerIndex == gs.companionIndex) gs.companionMarkerIndex = -1;
       break;
-    case KIND_LIGHT: gs.lightEffect = -1; break;
-    case KIND_DAMAGE_HUD:
+    case EFFECT_LIGHT: gs.lightEffect = -1; break;
+    case EFFECT_RING:
       if (e.variant == 0) gs.damageHudIndex = -1;
       break;
     default: break;

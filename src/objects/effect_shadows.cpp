@@ -1,12 +1,12 @@
 // Shadows under objects, the boss aura and the rising damage numbers.
 #include <cmath>
 
-#include "characters/object_types.h"
 #include "frame/kit.h"
 #include "objects/effect_kinds.h"
 #include "objects/effect_pool.h"
 #include "objects/entity_access.h"
 #include "objects/fx_math.h"
+#include "objects/object_type.h"
 #include "story/messages.h"
 
 namespace {

@@ -2,11 +2,11 @@
 // afterimages and the range mark of a captured ball.
 #include <cmath>
 
-#include "characters/object_types.h"
 #include "objects/effect_kinds.h"
 #include "objects/effect_pool.h"
 #include "objects/entity_access.h"
 #include "objects/fx_math.h"
+#include "objects/object_type.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 // does to the object that touches it.
 #include <cmath>
 
-#include "characters/object_types.h"
 #include "field/map_file.h"
 #include "frame/game_state.h"
+#include "frame/sounds.h"
 #include "objects/geometry.h"
 #include "objects/motion.h"
-#include "frame/sounds.h"
+#include "objects/object_type.h"
 #include "objects/sparks.h"
 
 namespace {
@@ -17,7 +17,6 @@ constexpr int AXIS_Y = 1;
 constexpr int WALL_RADIUS = 40;
 
 bool Breakable(int pattern) { return pattern == 0 || pattern == 2; }
-bool IsEnemyBody(int type) { return (type >= ANT && type <= BOSS) || type == MUSHROOM; }
 float CellCentre(int n) { return float(CELL_SIZE * n + CELL_SIZE / 2); }
 
 void PushOutOfCircle(int object, float cx, float cy, float dx, float dy, float squared, int k,
@@ -39,7 +38,7 @@ void PushOutOfCircle(int object, float cx, float cy, float dx, float dy, float s
     o.vx = std::cos(o.angle) * speed;
     o.vy = std::sin(o.angle) * speed;
   }
-  if (IsEnemyBody(o.type) && o.launched) StrikeWallTile(object, k, cx, cy, column, row);
+  if (IsEnemyOrMushroom(o.type) && o.launched) StrikeWallTile(object, k, cx, cy, column, row);
 }
 
 void TestCell(int object, int column, int row, int axis) {

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "characters/object_types.h"
 #include "frame/game_state.h"
 #include "frame/kit.h"
 #include "objects/geometry.h"
+#include "objects/object_type.h"
 #include "objects/sparks.h"
 
 void FaceTowardPoint(int object, float px, float py) {

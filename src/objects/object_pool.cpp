@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "frame/game_state.h"
+#include "objects/effect_kinds.h"
 #include "objects/effect_pool.h"
 
 namespace {
@@ -17,7 +18,6 @@ constexpr int TYPE_KYU = 17;
 constexpr int TYPE_KABURI = 20;
 constexpr int TYPE_TORNADO = 28;
 constexpr int TYPE_EFFECT_OWNER = 29;
-constexpr int EFFECT_BOSS_AURA = 25;
 
 bool ValidSlot(int index) { return index >= 0 && index < OBJECT_CAPACITY; }
 

@@ -1,16 +1,16 @@
 // Breaking and shaking wall cells, with their sparks, debris and sounds.
 #include <cmath>
 
-#include "characters/object_types.h"
 #include "field/map_file.h"
 #include "frame/game_state.h"
+#include "frame/sounds.h"
+#include "objects/effect_kinds.h"
 #include "objects/motion.h"
 #include "objects/object_pool.h"
-#include "frame/sounds.h"
+#include "objects/object_type.h"
 #include "objects/sparks.h"
 
 namespace {
-constexpr int KIND_WALL_TILE = 3;
 constexpr float WALL_RADIUS = 40.0f;
 float CellCentre(int n) { return float(CELL_SIZE * n + CELL_SIZE / 2); }
 }  // namespace
@@ -42,7 +42,7 @@ void StrikeWallTile(int object, int terrainClass, float cx, float cy, int column
   if (!ValidObject(object) || (terrainClass != 0 && terrainClass != 1)) return;
   for (int e = 0; e <= gs.effectHighIndex; ++e) {
     EffectEntry& tile = gs.effects[e];
-    if (tile.type != KIND_WALL_TILE || tile.workH >= 0) continue;
+    if (tile.type != EFFECT_WALL_TILE || tile.workH >= 0) continue;
     if (std::fabs(tile.x - cx) > 5.0f || std::fabs(tile.y - cy) > 5.0f) continue;
     const MapCell* cell = EditCellAt(column, row);
     if (!cell) return;

@@ -4,6 +4,7 @@
 #include "frame/game_state.h"
 #include "frame/sound_ids.h"
 #include "objects/effect_behaviours.h"
+#include "objects/effect_kinds.h"
 #include "objects/effect_pool.h"
 #include "story/event_scripts.h"
 #include "story/event_steps.h"
@@ -12,8 +13,6 @@
 namespace {
 
 constexpr int HIYO = SE_TEXT_HIYO, BEBE = SE_TEXT_BEBE, POPO = SE_TEXT_POPO;
-constexpr int SMALL = 19, BIG = 26, HUGE = 38;
-constexpr int EFFECT_BIRD = 27;
 constexpr int BIRDS = 6;
 constexpr int NEXT_STAGE = 3;
 
@@ -33,7 +32,7 @@ void RemoveBirds() {
     if (gs.effects[i].type == EFFECT_BIRD && gs.effects[i].variant == 0) FreeEffect(i);
 }
 
-void CompanionSays(int placement, int entry, int size = SMALL, int style = 0) {
+void CompanionSays(int placement, int entry, int size = TEXT_SIZE_HUKIDASI_SMALL, int style = 0) {
   Say(CompanionActor(), style, placement, entry, HIYO, size);
 }
 void PanRightOf(float x, float y, float speed) { PanTo(x + 80, y, speed); }
@@ -63,7 +62,7 @@ bool OpeningStep(int p, int c) {
     case 11: Mark(p, 5); Wait(40); return true;
     case 12: Emote(p, 26); Wait(160); return true;
     case 13:
-      SayAt(ActorX(p) + 200, ActorY(p) - 250, 2, 1, 20, HIYO, BIG);
+      SayAt(ActorX(p) + 200, ActorY(p) - 250, 2, 1, 20, HIYO, TEXT_SIZE_HUKIDASI_BIG);
       ShakeBubble(8, 1, 3, 0.3f);
       Sound(SE_TUKKOMI);
       Sound(SE_KOUMORI_CHIRU);
@@ -75,7 +74,7 @@ bool OpeningStep(int p, int c) {
     case 17: SpawnBirds(1.0f, false); Wait(40); return true;
     case 18: Wait(20); return true;
     case 19: Wait(20); return true;
-    case 20: CompanionSays(1, 21, BIG, 2); ShakeBubble(6, 1, 3, 0.3f); Wait(160); return true;
+    case 20: CompanionSays(1, 21, TEXT_SIZE_HUKIDASI_BIG, 2); ShakeBubble(6, 1, 3, 0.3f); Wait(160); return true;
     case 21: Follow(p); Face(p, 2); return true;
     case 22: Wait(30); return true;
     case 23: Wait(20); return true;
@@ -151,13 +150,13 @@ bool TalkStep(int p, int c) {
     case 79: Wait(20); return true;
     case 80: Wait(20); return true;
     case 81:
-      CompanionSays(3, 47, HUGE, 2);
+      CompanionSays(3, 47, TEXT_SIZE_HUKIDASI_HUGE, 2);
       Emote(c, 23);
       Sound(SE_TUKKOMI);
       Emote(p, 21);
       Wait(80);
       return true;
-    case 82: CompanionSays(3, 48, BIG, 2); return true;
+    case 82: CompanionSays(3, 48, TEXT_SIZE_HUKIDASI_BIG, 2); return true;
     case 83: Emote(c, 20); Mark(c, 2); Wait(40); return true;
     case 84: Mark(c, 5); Emote(c, 22); Wait(40); return true;
     case 85: CompanionSays(3, 51); return true;
@@ -167,12 +166,12 @@ bool TalkStep(int p, int c) {
     case 89: Emote(c, 16); Wait(140); return true;
     case 90: RemoveMark(p); CompanionSays(3, 54); return true;
     case 91: Emote(c, 15); Wait(80); return true;
-    case 92: CompanionSays(5, 55, BIG); Wait(20); return true;
+    case 92: CompanionSays(5, 55, TEXT_SIZE_HUKIDASI_BIG); Wait(20); return true;
     case 93: Mark(p, 2); Wait(40); return true;
     case 94: CompanionSays(3, 56); return true;
     case 95:
       Emote(c, 25);
-      SayAt(gs.cameraX - 200, gs.cameraY + 250, 2, 5, 58, BEBE, HUGE);
+      SayAt(gs.cameraX - 200, gs.cameraY + 250, 2, 5, 58, BEBE, TEXT_SIZE_HUKIDASI_HUGE);
       ShakeBubble(8, 1, 2, 0.3f);
       Wait(30);
       return true;
@@ -218,42 +217,42 @@ bool PassersStep(int p, int c) {
     case 110: SpawnActor(THUTARI, 0, 3560, 8840, 6); Wait(120); return true;
     case 111: PanTo(3880, 8600, 4); Walk(a, 4010, 8560, 5); Wait(40); return true;
     case 112:
-      Say(a, 2, 3, 60, BEBE, BIG);
+      Say(a, 2, 3, 60, BEBE, TEXT_SIZE_HUKIDASI_BIG);
       ShakeBubble(6, 1, 2, 0.3f);
       gs.inputEnabled = 0;
       return true;
     case 114: Mark(a, 4); Wait(80); return true;
     case 115:
-      Say(a, 0, 3, 61, BEBE, SMALL);
+      Say(a, 0, 3, 61, BEBE, TEXT_SIZE_HUKIDASI_SMALL);
       ShakeBubble(6, 1, 2, 0.3f);
       Emote(a, 3);
       SpawnActor(THUTARI, 1, 3560, 9080, 6);
       return true;
     case 116:
-      SayAt(gs.cameraX - 200, gs.cameraY + 250, 0, 5, 63, POPO, SMALL);
+      SayAt(gs.cameraX - 200, gs.cameraY + 250, 0, 5, 63, POPO, TEXT_SIZE_HUKIDASI_SMALL);
       Wait(30);
       return true;
     case 117: Emote(a, -1); Face(a, 7); Mark(a, 2); return true;
     case 118: Walk(b, 3770, 8640, 4); Wait(20); return true;
     case 119:
-      SayAt(gs.cameraX - 200, gs.cameraY + 250, 0, 5, 64, POPO, SMALL, b);
+      SayAt(gs.cameraX - 200, gs.cameraY + 250, 0, 5, 64, POPO, TEXT_SIZE_HUKIDASI_SMALL, b);
       gs.inputEnabled = 0;
       return true;
-    case 121: SayAt(gs.cameraX - 200, gs.cameraY + 250, 0, 5, 66, POPO, SMALL, b); Wait(10); return true;
-    case 122: Say(a, 0, 3, 68, BEBE, SMALL); return true;
+    case 121: SayAt(gs.cameraX - 200, gs.cameraY + 250, 0, 5, 66, POPO, TEXT_SIZE_HUKIDASI_SMALL, b); Wait(10); return true;
+    case 122: Say(a, 0, 3, 68, BEBE, TEXT_SIZE_HUKIDASI_SMALL); return true;
     case 123:
-      SayAt(gs.cameraX - 200, gs.cameraY + 250, 0, 5, 69, POPO, SMALL, b);
+      SayAt(gs.cameraX - 200, gs.cameraY + 250, 0, 5, 69, POPO, TEXT_SIZE_HUKIDASI_SMALL, b);
       ShakeBubble(8, 2, 5, 0.2f);
       return true;
-    case 124: Say(a, 0, 3, 71, BEBE, SMALL); ShakeBubble(4, 1, 2, 0.3f); return true;
+    case 124: Say(a, 0, 3, 71, BEBE, TEXT_SIZE_HUKIDASI_SMALL); ShakeBubble(4, 1, 2, 0.3f); return true;
     case 125:
       Emote(b, 2);
-      SayAt(gs.cameraX - 200, gs.cameraY + 250, 0, 5, 73, POPO, SMALL, b);
+      SayAt(gs.cameraX - 200, gs.cameraY + 250, 0, 5, 73, POPO, TEXT_SIZE_HUKIDASI_SMALL, b);
       ShakeBubble(8, 2, 5, 0.2f);
       return true;
     case 126:
       Emote(b, -1);
-      Say(a, 2, 3, 75, BEBE, SMALL);
+      Say(a, 2, 3, 75, BEBE, TEXT_SIZE_HUKIDASI_SMALL);
       ShakeBubble(7, 1, 2, 0.3f);
       Sound(SE_TUKKOMI);
       Emote(a, 4);
@@ -262,7 +261,7 @@ bool PassersStep(int p, int c) {
     case 128: Walk(a, 4520, 8560, 6); return true;
     case 129: PanTo(3720, 8600, 2); return true;
     case 130: Emote(b, 2); Wait(60); return true;
-    case 131: SayAt(gs.cameraX - 200, gs.cameraY + 250, 0, 5, 77, POPO, SMALL, b); return true;
+    case 131: SayAt(gs.cameraX - 200, gs.cameraY + 250, 0, 5, 77, POPO, TEXT_SIZE_HUKIDASI_SMALL, b); return true;
     case 132: Emote(b, -1); Walk(b, 4330, 8640, 4); Wait(60); return true;
     case 133: return true;
     case 134: return true;

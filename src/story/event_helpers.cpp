@@ -8,16 +8,13 @@
 #include "frame/kit.h"
 #include "frame/sound_ids.h"
 #include "frame/sounds.h"
+#include "objects/effect_kinds.h"
 #include "objects/effect_pool.h"
 #include "objects/object_pool.h"
 
 namespace {
 
 constexpr int CELL = 80;
-constexpr int EFFECT_MARKER = 15;
-constexpr int EFFECT_SMOKE = 22;
-constexpr int EFFECT_BIRD = 27;
-constexpr int EFFECT_BUBBLE_KIND = 6;
 constexpr int SMOKE_PUFFS = 4;
 
 // The first number of the standard generator after seeding it with `seed`:
@@ -131,7 +128,7 @@ void ShakeMessageWindow(float amplitude, float period, int dampingStart, float d
   const int window = gs.activeMessageWindow;
   if (window < 0 || window >= MESSAGE_WINDOWS) return;
   const int entry = gs.messageWindows[window].linkedEffect;
-  if (entry < 0 || entry >= EFFECT_CAPACITY || gs.effects[entry].type != EFFECT_BUBBLE_KIND) return;
+  if (entry < 0 || entry >= EFFECT_CAPACITY || gs.effects[entry].type != EFFECT_BUBBLE) return;
   EffectEntry& b = gs.effects[entry];
   b.action = 4;
   b.vx = b.vy = amplitude;
@@ -149,6 +146,6 @@ void CalmCompanion() {
   o.workH = 0;
   for (int i = 0; i <= gs.effectHighIndex && i < EFFECT_CAPACITY; ++i) {
     const EffectEntry& e = gs.effects[i];
-    if ((e.type == EFFECT_BIRD || e.type == EFFECT_MARKER) && e.ownerIndex == c) FreeEffect(i);
+    if ((e.type == EFFECT_BIRD || e.type == EFFECT_EMOTION_MARKER) && e.ownerIndex == c) FreeEffect(i);
   }
 }

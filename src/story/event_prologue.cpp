@@ -6,17 +6,16 @@
 #include "frame/game_state.h"
 #include "frame/sound_ids.h"
 #include "objects/effect_behaviours.h"
+#include "objects/effect_kinds.h"
 #include "story/event_scripts.h"
 #include "story/event_steps.h"
 
 namespace {
 
 constexpr int HIYO = SE_TEXT_HIYO, BEBE = SE_TEXT_BEBE, POPO = SE_TEXT_POPO;
-constexpr int SMALL = 19, BIG = 26;
-constexpr int EFFECT_LIGHT = 16;
 constexpr int NEXT_STAGE = 1;
 
-void CompanionSays(int entry) { Say(CompanionActor(), 0, 7, entry, HIYO, SMALL); }
+void CompanionSays(int entry) { Say(CompanionActor(), 0, 7, entry, HIYO, TEXT_SIZE_HUKIDASI_SMALL); }
 
 // Measured between the feet (the depth lines both walks aim at): the two
 // stand at different heights above their feet, so their centres pass more
@@ -128,7 +127,7 @@ bool GreetingStep(int p, int c) {
     case 27: CompanionSays(6); ShakeBubble(3, 1, 2, 0.3f); return true;
     case 28: Face(c, 2); Walk(c, 2760, ActorDepth(c), 4); return true;
     case 29:
-      SayAt(gs.cameraX + 230, gs.cameraY + 60, 0, 1, 7, HIYO, BIG);
+      SayAt(gs.cameraX + 230, gs.cameraY + 60, 0, 1, 7, HIYO, TEXT_SIZE_HUKIDASI_BIG);
       ShakeBubble(5, 1, 3, 0.4f);
       return true;
     case 30: Wait(40); return true;
@@ -183,7 +182,7 @@ bool PassersStep(int c) {
     case 60: Face(a, 1); Wait(30); return true;
     case 61: Face(a, 7); Sound(SE_WALK_VUSH); Wait(30); return true;
     case 62:
-      Say(a, 2, 3, 16, BEBE, BIG);
+      Say(a, 2, 3, 16, BEBE, TEXT_SIZE_HUKIDASI_BIG);
       ShakeBubble(8, 1, 2, 0.3f);
       Emote(a, 4);
       Sound(SE_TUKKOMI);
@@ -195,7 +194,7 @@ bool PassersStep(int c) {
     case 67: SpawnActor(THUTARI, 1, 1640, 8880, 6); return true;
     case 68: Walk(b, 2280, ActorDepth(b), 4); return true;
     case 69: Face(b, 1); Emote(b, 3); Wait(30); return true;
-    case 70: Say(b, 0, 7, 17, POPO, SMALL); ShakeBubble(4, 1, 2, 0.3f); return true;
+    case 70: Say(b, 0, 7, 17, POPO, TEXT_SIZE_HUKIDASI_SMALL); ShakeBubble(4, 1, 2, 0.3f); return true;
     case 71: Emote(b, 5); Wait(40); return true;
     case 72: Walk(b, 2800, ActorDepth(b), 5); return true;
     case 73: Wait(20); return true;

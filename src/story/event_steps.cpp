@@ -7,6 +7,7 @@
 #include "frame/sounds.h"
 #include "frontend/stage_setup.h"
 #include "objects/effect_behaviours.h"
+#include "objects/effect_kinds.h"
 #include "objects/effect_pool.h"
 #include "objects/object_pool.h"
 #include "story/event_helpers.h"
@@ -14,8 +15,6 @@
 
 namespace {
 
-constexpr int EFFECT_FILTER = 14;
-constexpr int EFFECT_MARKER = 15;
 
 bool Live(int actor) {
   return IsObjectSlot(actor) && actor <= gs.objectHighIndex && gs.objects[actor].type >= 0;
@@ -95,7 +94,7 @@ void Face(int actor, int dir) {
 void Mark(int actor, int variant) {
   if (!Live(actor)) return;
   const ObjectRecord& o = gs.objects[actor];
-  SpawnEffect(EFFECT_MARKER, variant, o.x, o.y - 60.0f, 0, o.type, -1.0f, -1.0f, -1.0f, -1.0f,
+  SpawnEffect(EFFECT_EMOTION_MARKER, variant, o.x, o.y - 60.0f, 0, o.type, -1.0f, -1.0f, -1.0f, -1.0f,
               actor);
 }
 void RemoveMark(int actor) {

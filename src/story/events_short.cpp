@@ -4,6 +4,7 @@
 #include "frame/game_state.h"
 #include "frame/kit.h"
 #include "frame/sound_ids.h"
+#include "objects/effect_kinds.h"
 #include "objects/effect_pool.h"
 #include "objects/object_pool.h"
 #include "story/event_scripts.h"
@@ -12,15 +13,13 @@
 namespace {
 
 constexpr int VOICE_HIYO = SE_TEXT_HIYO;
-constexpr int SMALL = 19, BIG = 26, HUGE = 38;
-constexpr int EFFECT_BOSS_AURA = 20;
 
 bool CompanionArrived() { return !Walking(CompanionActor()); }
 
-void RemoveBossAuras() {
+void RemoveBossShadows() {
   for (int i = 0; i <= gs.effectHighIndex && i < EFFECT_CAPACITY; ++i) {
     const int owner = gs.effects[i].ownerIndex;
-    if (gs.effects[i].type == EFFECT_BOSS_AURA && IsObjectSlot(owner) &&
+    if (gs.effects[i].type == EFFECT_SHADOW && IsObjectSlot(owner) &&
         gs.objects[owner].type == BOSS)
       FreeEffect(i);
   }
@@ -33,10 +32,10 @@ void RunCompanionRemark() {
   switch (gs.eventStep) {
     case 0: Wait(60); break;
     case 1:
-      Say(CompanionActor(), 0, 3, 6, VOICE_HIYO, SMALL);
+      Say(CompanionActor(), 0, 3, 6, VOICE_HIYO, TEXT_SIZE_HUKIDASI_SMALL);
       ShakeBubble(5, 1, 3, 0.2f);
       break;
-    case 2: Say(CompanionActor(), 0, 3, 8, VOICE_HIYO, SMALL); break;
+    case 2: Say(CompanionActor(), 0, 3, 8, VOICE_HIYO, TEXT_SIZE_HUKIDASI_SMALL); break;
     case 3: Narrate(12); break;
     case 4: EndEvent(); return;
     default: return;
@@ -98,7 +97,7 @@ void RunBossEnding() {
     case 2: Wait(100); break;
     case 3:
       Walk(boss, ActorX(boss), 150.0f, 12.0f);
-      RemoveBossAuras();
+      RemoveBossShadows();
       Wait(60);
       break;
     case 4:
@@ -132,12 +131,12 @@ void RunBossEnding() {
       if (!IsSoundPlaying(gs.bgmHandles[1])) PlaySound(gs.bgmHandles[1], PLAY_BACK, 1);
       break;
     case 8:
-      Say(c, 0, 1, 0, VOICE_HIYO, HUGE);
+      Say(c, 0, 1, 0, VOICE_HIYO, TEXT_SIZE_HUKIDASI_HUGE);
       ShakeBubble(5, 1, 1, 0.2f);
       Wait(40);
       break;
     case 9:
-      Say(c, 0, 1, 1, VOICE_HIYO, SMALL);
+      Say(c, 0, 1, 1, VOICE_HIYO, TEXT_SIZE_HUKIDASI_SMALL);
       Emote(c, 11);
       Emote(p, 19);
       Wait(40);
@@ -222,7 +221,7 @@ void RunChoiceNarration() {
       break;
     case 5:
       if (!StepReady() || !DimNot(1)) return;
-      Say(CompanionActor(), 0, 3, 17, VOICE_HIYO, SMALL);
+      Say(CompanionActor(), 0, 3, 17, VOICE_HIYO, TEXT_SIZE_HUKIDASI_SMALL);
       break;
     case 6:
       if (StepReady()) EndEvent();

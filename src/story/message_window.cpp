@@ -3,6 +3,7 @@
 
 #include "frame/game_state.h"
 #include "frame/kit.h"
+#include "frame/sound_ids.h"
 #include "objects/effect_pool.h"
 #include "story/event_text.h"
 #include "story/message_trace.h"
@@ -30,7 +31,7 @@ bool Moves(int counter) {
 }
 
 void PlayPushSound() {
-  const int pushSound = gs.seHandles[SE_TEXT_PUSH_INDEX];
+  const int pushSound = gs.seHandles[SE_TEXT_PUSH];
   if (!IsSoundPlaying(pushSound)) PlaySound(pushSound, PLAY_BACK, 1);
 }
 

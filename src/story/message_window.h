@@ -2,6 +2,8 @@
 // speaker, revealing one entry of the event text table and handling choices.
 #pragma once
 
+#include "objects/effect_kinds.h"
+
 #include <cstdint>
 
 struct MessageEntry;
@@ -24,15 +26,6 @@ enum MessageFont : int {
 constexpr int TEXT_SIZE_HUKIDASI_SMALL = 19;
 constexpr int TEXT_SIZE_HUKIDASI_BIG = 26;
 constexpr int TEXT_SIZE_HUKIDASI_HUGE = 38;
-
-// Effect kinds of the window pictures.
-constexpr int EFFECT_WINDOW_FRAME = 4;
-constexpr int EFFECT_CHOICE_CURSOR = 5;
-constexpr int EFFECT_BUBBLE = 6;
-constexpr int EFFECT_BUBBLE_TAIL = 7;
-
-// Sound effects the windows play.
-constexpr int SE_TEXT_PUSH_INDEX = 29;
 
 // The picture handle of the page prompt.
 int PagePromptHandle();
