@@ -20,7 +20,7 @@ PACKAGES := build-essential cmake ninja-build pkg-config \
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev \
   libfontconfig-dev fonts-ipafont-mincho fonts-ipafont-gothic fonts-ipaexfont-gothic \
   libcairo2-dev lame libmp3lame-dev libgtest-dev libgmock-dev libbenchmark-dev \
-  xvfb xauth xdotool x11-utils imagemagick clang libclang-rt-14-dev time \
+  xvfb xauth xdotool x11-utils imagemagick clang libclang-rt-14-dev clang-format time \
   dpkg-dev file lintian desktop-file-utils appstream
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
@@ -30,7 +30,7 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 PREFIX  ?= /usr/local
 DESTDIR ?=
 
-.PHONY: all deps configure build data play install package test test-plain test-asan asan replays bench fuzz clean
+.PHONY: all deps configure build data play install package test test-plain test-asan asan replays bench fuzz format clean
 
 all: build
 
@@ -44,8 +44,13 @@ deps:
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
 	fi
 
+# Warnings are errors in the builds of make test (and so of CI): a build
+# folder first configured by make test has them on, and test-plain switches
+# them on in one configured before.
+WERROR ?= $(if $(filter test test-plain test-asan asan,$(MAKECMDGOALS)),ON,OFF)
+
 $(BUILD)/build.ninja:
-	cmake -S . -B $(BUILD) -G $(GENERATOR)
+	cmake -S . -B $(BUILD) -G $(GENERATOR) -DRUKA_WERROR=$(WERROR)
 
 configure: $(BUILD)/build.ninja
 
@@ -88,6 +93,8 @@ test: test-plain test-asan
 # The package is built first: its validators and the installed game's run
 # are tests of the plain suite.
 test-plain: package
+	cmake -S . -B $(BUILD) -DRUKA_WERROR=ON >/dev/null
+	cmake --build $(BUILD)
 	cd $(BUILD) && ctest --output-on-failure -j2
 
 SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1 \
@@ -95,7 +102,7 @@ SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_chec
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 $(ASAN_BUILD)/build.ninja:
-	cmake -S . -B $(ASAN_BUILD) -G $(GENERATOR) -DRUKA_SANITIZE=ON -DRUKA_BUILD_BENCH=OFF \
+	cmake -S . -B $(ASAN_BUILD) -G $(GENERATOR) -DRUKA_SANITIZE=ON -DRUKA_WERROR=ON -DRUKA_BUILD_BENCH=OFF \
 	  -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1 -Wno-maybe-uninitialized"
 
 asan: deps $(ASAN_BUILD)/build.ninja
@@ -134,6 +141,11 @@ fuzz: deps
 	  $(FUZZ_BUILD)/bin/$${t}_fuzz -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=2048 \
 	    -artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus/$$t fuzz/corpus/$$t || exit 1; \
 	done
+
+# Formats every C++ file of the tree with .clang-format (clang-format 14).
+FORMAT_FILES = git ls-files -- '*.cpp' '*.h' ':!third_party'
+format:
+	$(FORMAT_FILES) | xargs clang-format -i
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

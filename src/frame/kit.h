@@ -173,5 +173,6 @@ void KitSetArchiveKey(const char* keyString);
 
 // Uniform integer 0..n inclusive.
 int RandomInt(int n);
-// The standard generator of the original: 0..32767.
+// The C library's rand() range, 0..32767, drawn from the kit's seeded
+// generator so that runs repeat; for the few decisions that use it.
 int StdRand();

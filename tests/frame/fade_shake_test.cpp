@@ -6,7 +6,7 @@
 
 using Fade = FrameFixture;
 
-TEST_F(Fade, StepsReachTheirEndOnTheDocumentedFrame) {
+TEST_F(Fade, MovesFifteenLevelsAFrameToItsEnd) {
   struct Case {
     int start, direction, frame;  // frame on which the level reaches 255 / goes below 0
   } cases[] = {{0, FADE_OUT, 17}, {254, FADE_IN, 17}, {255, FADE_IN, 18}};
