@@ -1,8 +1,8 @@
 // The Debian package as a player gets it: unpacked into a scratch root, the
 // installed game started from an unrelated folder with a scratch home, a new
-// game walked to the first stage change with real key presses. The data come
-// from the installed folder, the save lands in the home, and nothing is
-// written into the installed tree or the source tree. Skipped when `make
+// game started with real key presses. The data come from the installed
+// folder, the game names the save folder in the home, and nothing is written
+// into the installed tree, the source tree or the working folder. Skipped when `make
 // package` has not built a package newer than the game.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -14,7 +14,6 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <thread>
 
@@ -24,7 +23,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 // The newest package of this build folder, when it is newer than the game.
 std::string BuiltPackage() {
@@ -101,24 +99,7 @@ std::string ReadAll(const fs::path& file) {
 }
 
 
-// The screen column of the exit arrow below the player (the camera keeps
-// the player at the screen's centre): the mean x of its pale yellow
-// pixels in the lower part of the screen; -1 when it is not in sight.
-double ExitArrowColumn(const ScreenGrab& g) {
-  double sum = 0;
-  int count = 0;
-  for (int y = 500; y < g.height; ++y)
-    for (int x = 0; x < g.width; ++x) {
-      const uint8_t* p = &g.rgb[(size_t(y) * g.width + x) * 3];
-      if (p[0] > 200 && p[1] > 190 && p[2] < 185 && p[0] - p[2] > 45) {
-        sum += x;
-        ++count;
-      }
-    }
-  return count > 200 ? sum / count : -1;
-}
-
-TEST_F(InstalledPackage, NewGameFromTheMenuToTheFirstStageChangeSavesInTheHome) {
+TEST_F(InstalledPackage, NewGameFromAnUnrelatedFolderReadsTheInstalledDataAndWritesNothingThere) {
   const auto sourceBefore = Listing(RUKA_SOURCE_DIR);
   const auto rootBefore = Listing(root);
   std::string error;
@@ -146,31 +127,9 @@ TEST_F(InstalledPackage, NewGameFromTheMenuToTheFirstStageChangeSavesInTheHome) 
   })) << "the screen did not change to stage 0";
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));
 
-  // Walk right until the exit arrow is straight below, then down into it.
-  // Steered by what the screen shows, so the frame rate does not matter.
-  const fs::path save = home / ".local/share/rukanohi/save/saveData.pkd";
-  const auto end = Clock::now() + std::chrono::seconds(180);
-  while (!fs::exists(save) && Clock::now() < end && x.ProgramRunning()) {
-    ScreenGrab view;
-    ASSERT_TRUE(x.Grab(view, png));
-    const double arrow = ExitArrowColumn(view);
-    if (arrow < 0 || arrow > 640) {
-      x.PressKey("Right", 400);  // far: long steps (screen grabs are slow)
-    } else if (arrow > 547) {
-      x.PressKey("Right", 80);
-    } else if (arrow < 523) {
-      x.PressKey("Left", 60);
-    } else {
-      x.PressKey("Down", 1500);
-      std::this_thread::sleep_for(std::chrono::milliseconds(500));
-      if (!fs::exists(save)) x.PressKey("Up", 1500);  // missed: back to the row
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the camera catches up
-  }
-  ASSERT_TRUE(fs::exists(save)) << "no stage change; the game said: " << ReadAll(output);
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  const std::string bytes = ReadAll(save);
-  EXPECT_TRUE(std::regex_match(bytes, std::regex(" 00[0-9][0-9]\n0001\n0001\n0001\n"))) << bytes;
+  // The walk to the first exit and the save it writes are proven headless
+  // (the stage-walk scenario and the golden replays); here the point is
+  // where the installed game reads and writes.
   EXPECT_TRUE(x.ProgramRunning());
 
   const std::string said = ReadAll(output);
