@@ -13,6 +13,7 @@
 #include "game_run.h"
 #include "harness/replay.h"
 #include "harness/run_start.h"
+#include "harness/state_hash.h"
 #include "objects/effect_kinds.h"
 #include "objects/effect_pool.h"
 #include "objects/object_pool.h"
@@ -92,7 +93,11 @@ void BM_FullPoolsWholeFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_FullPoolsWholeFrame)->Unit(benchmark::kMillisecond);
 
-void BM_ReplayStage5Fight(benchmark::State& state) {
+// The frames of the stage-5 fight's recording, run as a replay: with
+// `hashing`, each frame's state hash is taken as `playtest --replay` does
+// (not compared: the run folder's save may differ from the clean one the
+// recording was made in); without, the bare simulation.
+void ReplayStage5Fight(benchmark::State& state, bool hashing) {
   Recording rec;
   std::string error;
   if (!LoadRecording(RUKA_SOURCE_DIR "/tests/replays/stage5_fight.rec", rec, error)) {
@@ -117,12 +122,19 @@ void BM_ReplayStage5Fight(benchmark::State& state) {
       kit.input.pad = in.pad;
       kit.input.padCount = in.padCount;
       GameFrame();
+      if (hashing) benchmark::DoNotOptimize(GameStateHash());
     }
     frames += rec.frames;
   }
+  // A rate per second of CPU time.
   state.counters["frames_per_s"] = benchmark::Counter(double(frames), benchmark::Counter::kIsRate);
 }
+
+void BM_ReplayStage5Fight(benchmark::State& state) { ReplayStage5Fight(state, false); }
 BENCHMARK(BM_ReplayStage5Fight)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ReplayStage5FightHashed(benchmark::State& state) { ReplayStage5Fight(state, true); }
+BENCHMARK(BM_ReplayStage5FightHashed)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_StartUpToFirstFrameHeadless(benchmark::State& state) {
   for (auto _ : state) {

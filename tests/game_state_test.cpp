@@ -2,6 +2,7 @@
 
 #include "backends/headless/headless_kit.h"
 #include "frame/game_state.h"
+#include "harness/state_hash.h"
 
 TEST(GameState, StartValues) {
   InitGameStateBlock();
@@ -22,6 +23,7 @@ TEST(GameState, StartValues) {
 TEST(GameState, HashFollowsState) {
   InitGameStateBlock();
   KitSeedRandom(1);
+  gs.objectHighIndex = OBJECT_CAPACITY - 1;  // every slot live
   uint64_t a = GameStateHash();
   gs.objects[999].hitList[999] = 1;
   EXPECT_NE(a, GameStateHash());

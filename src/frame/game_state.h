@@ -25,7 +25,3 @@ extern GameStateBlock& gs;
 
 // Gives every field its start value: zero-filled, then the defaults above.
 void InitGameStateBlock();
-
-// A 64-bit hash of the whole block and the kit's random state: equal hashes
-// mean equal game states.
-uint64_t GameStateHash();

@@ -7,6 +7,7 @@
 
 #include "characters/object_types.h"
 #include "frame/game_state.h"
+#include "harness/state_hash.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "frame/kit.h"
 #include "harness/input_script.h"
 #include "harness/input_tap_kit.h"
+#include "harness/state_hash.h"
 
 namespace {
 

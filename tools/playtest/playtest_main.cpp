@@ -13,6 +13,7 @@
 #include "harness/input_tap_kit.h"
 #include "harness/replay.h"
 #include "harness/run_start.h"
+#include "harness/state_hash.h"
 #include "harness/stat_dump.h"
 #include "options.h"
 
