@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "frame/archive_cache.h"
 #include "frame/data_folders.h"
@@ -29,10 +32,18 @@ std::string NormalisePath(const char* path) {
   return p;
 }
 
+// Files up to this size get their whole buffer before reading; growing it
+// piece by piece copied every picture several times at start-up.
+constexpr std::uintmax_t RESERVE_LIMIT = 64u << 20;
+
 bool LoadPlainFile(const char* path, std::vector<uint8_t>& out) {
-  std::FILE* f = OpenRegularFile(NormalisePath(path).c_str(), "kit");
+  const std::string normal = NormalisePath(path);
+  std::FILE* f = OpenRegularFile(normal.c_str(), "kit");
   if (!f) return false;
   out.clear();
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(normal, ec);  
+  if (!ec && size <= RESERVE_LIMIT) out.reserve(size_t(size));
   uint8_t buffer[65536];
   size_t n;
   while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) out.insert(out.end(), buffer, buffer + n);
