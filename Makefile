@@ -118,17 +118,14 @@ replays: data
 	cmake --build $(BUILD) --target playtest
 	tests/replays/record.sh $(BUILD)
 
-# Benchmarks; the SDL ones draw in a real window, on a private Xvfb display
-# unless one is set. BENCH_ARGS passes options (e.g. --benchmark_filter=Sdl).
-# After the benchmarks: the game's own peak memory, 10 s of the busiest
-# stage in a window (the tester's launcher runs the game's frames).
-PEAK_RUN = /usr/bin/time -f "peak resident memory of the game, 600 frames of stage 5 in a window: %M KiB" \
-  ../bin/playtest --stage 5 --frames 600 >/dev/null
+# Benchmarks and the figures a player or tester sees (replay verification,
+# start-up and frame pacing in a window, peak memory), ending with one table:
+# what, goal, measured, verdict. Window runs use a private Xvfb display
+# unless one is set. BENCH_ARGS passes options to the benchmarks (e.g.
+# --benchmark_filter=Sdl). About 3 minutes.
 bench: data
-	cd $(BUILD) && if [ -n "$$DISPLAY" ]; then SDL_AUDIODRIVER=dummy bin/benchmarks $(BENCH_ARGS) && \
-	  cd run && SDL_AUDIODRIVER=dummy $(PEAK_RUN); \
-	else SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1024x768x24" bin/benchmarks $(BENCH_ARGS) && \
-	  cd run && SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1024x768x24" $(PEAK_RUN); fi
+	cmake --build $(BUILD) --target benchmarks playtest
+	bench/run_bench.sh $(BUILD) $(BENCH_ARGS)
 
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G $(GENERATOR) -DRUKA_BUILD_FUZZ=ON \

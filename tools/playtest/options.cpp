@@ -18,7 +18,7 @@ bool ParseNumber(const char* text, int64_t& value) {
 const char* PlaytestUsage() {
   return "usage: playtest [--headless] [--frames N] [--stage N] [--event N] [--seed N]\n"
          "                [--input FILE] [--record FILE] [--replay FILE]\n"
-         "                [--screenshot FRAME:FILE.png]... [--statdump FILE]\n"
+         "                [--screenshot FRAME:FILE.png]... [--statdump FILE] [--frame-log FILE]\n"
          "  --headless        no window; input from --input or --replay (600 frames unless --frames)\n"
          "  --frames N        run N frames, then stop\n"
          "  --stage N         start on stage N (0..13) instead of the title\n"
@@ -28,7 +28,9 @@ const char* PlaytestUsage() {
          "  --record FILE     record the run's start, input and state hashes\n"
          "  --replay FILE     replay a recording headless and verify its state hashes\n"
          "  --screenshot F:P  save the picture after frame F (from 0) as P\n"
-         "  --statdump FILE   write \"key value\" lines of the final state\n";
+         "  --statdump FILE   write \"key value\" lines of the final state\n"
+         "  --frame-log FILE  window: write the wall-clock time (CLOCK_REALTIME, microseconds)\n"
+         "                    at which each frame was handed to the window, one a line\n";
 }
 
 bool ParsePlaytestOptions(int argc, char** argv, PlaytestOptions& o, std::string& error) {
@@ -72,6 +74,8 @@ bool ParsePlaytestOptions(int argc, char** argv, PlaytestOptions& o, std::string
       o.replayPath = value;
     } else if (arg == "--statdump") {
       o.statDumpPath = value;
+    } else if (arg == "--frame-log") {
+      o.frameLogPath = value;
     } else if (arg == "--screenshot") {
       const char* colon = std::strchr(value, ':');
       if (!colon || colon[1] == '\0' || !ParseNumber(std::string(value, colon).c_str(), n) || n < 0)
@@ -84,6 +88,10 @@ bool ParsePlaytestOptions(int argc, char** argv, PlaytestOptions& o, std::string
   }
   if (!o.replayPath.empty() && (o.stage >= 0 || o.event >= 0 || !o.inputPath.empty() || o.haveSeed)) {
     error = "--replay takes its start and input from the recording";
+    return false;
+  }
+  if (!o.frameLogPath.empty() && (o.headless || !o.replayPath.empty())) {
+    error = "--frame-log needs a window (not --headless or --replay)";
     return false;
   }
   if (!o.inputPath.empty() && !o.headless) {

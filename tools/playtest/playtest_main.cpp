@@ -3,6 +3,7 @@
 // input, and dump the final state.
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <memory>
 
 #include "backends/headless/headless_kit.h"
@@ -55,6 +56,32 @@ bool LoadInputs(Run& run) {
   if (o.headless && o.frames < 0) o.frames = DEFAULT_HEADLESS_FRAMES;
   return true;
 }
+
+// Writes the wall-clock time of every presented frame to a file, one
+// line each: the figures of frame pacing and of start-up are made from it.
+class FrameLog {
+ public:
+  ~FrameLog() {
+    if (file_) std::fclose(file_);
+  }
+  bool Open(const std::string& path) {
+    file_ = std::fopen(path.c_str(), "w");
+    return file_ != nullptr;
+  }
+  void Presented() {
+    timespec now;
+    clock_gettime(CLOCK_REALTIME, &now);
+    std::fprintf(file_, "%lld\n", static_cast<long long>(now.tv_sec) * 1000000 + now.tv_nsec / 1000);
+  }
+  bool Close() {
+    const bool ok = std::fclose(file_) == 0;
+    file_ = nullptr;
+    return ok;
+  }
+
+ private:
+  std::FILE* file_ = nullptr;
+};
 
 // Saves the screenshots asked for after frame `f`; false when one failed.
 bool TakeScreenshots(const PlaytestOptions& o, SdlKit* sdl, int64_t f) {
@@ -132,6 +159,14 @@ int main(int argc, char** argv) {
     sdlOptions.keepBackBuffer = !o.screenshots.empty();
     sdl = std::make_unique<SdlKit>(sdlOptions);
   }
+  FrameLog frameLog;
+  if (!o.frameLogPath.empty()) {
+    if (!frameLog.Open(o.frameLogPath)) {
+      std::fprintf(stderr, "playtest: cannot write %s\n", o.frameLogPath.c_str());
+      return 2;
+    }
+    sdl->onPresented = [&frameLog] { frameLog.Presented(); };
+  }
   InputTapKit tap(sdl ? static_cast<KitBackend&>(*sdl) : headless);
   HeadlessInput& injected = offscreen ? sdl->input : headless.input;
   KitUseBackend(&tap);
@@ -165,5 +200,9 @@ int main(int argc, char** argv) {
     status = 1;
   }
   GameShutDown();
+  if (!o.frameLogPath.empty() && !frameLog.Close()) {
+    std::fprintf(stderr, "playtest: cannot write %s\n", o.frameLogPath.c_str());
+    status = 1;
+  }
   return status;
 }

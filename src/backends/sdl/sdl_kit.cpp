@@ -195,6 +195,7 @@ void SdlKit::Present() {
     return;
   }
   canvas.PresentToWindow();
+  if (onPresented) onPresented();
   images.UploadDecoded();  // in the time the frame would wait anyway
   WaitForNextFrame();
 }

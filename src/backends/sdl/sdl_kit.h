@@ -33,6 +33,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "backends/headless/headless_kit.h"
@@ -57,6 +58,9 @@ class SdlKit : public KitBackend {
 
   // Off-screen mode: the input the next frames see, until changed.
   HeadlessInput input;
+  // Window mode: called as each frame has been handed to the window, before
+  // the wait for the next one (the tester's frame log).
+  std::function<void()> onPresented;
 
   bool SaveScreenshot(const char* pngPath);
 
