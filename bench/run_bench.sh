@@ -131,6 +131,7 @@ hm() { fmt "$(bm "$1" "$2")" "$3"; }
 add_frame_row() {  # NAME WHAT GOAL_TEXT ms_mean|ms_worst LIMIT_MS
   local mean worst
   mean="$(bm "$1" ms_mean)"; worst="$(bm "$1" ms_worst)"
+  if [ -z "$mean" ]; then row "$2" "$3" "not run" "-"; return; fi
   row "$2" "$3" "mean $(fmt "$mean" %.3f) ms, worst $(fmt "$worst" %.2f) ms (load $bench_load)" \
       "$(verdict "$(at_most "$(bm "$1" "$4")" "$5")")"
 }
@@ -140,13 +141,16 @@ add_frame_row BM_BossLastPhaseWholeFrame "Boss stage frame in its last phase, he
 add_frame_row BM_FullPoolsWholeFrame "Stress: 1000 objects and 1000 effects, headless, wall, benchmark" "worst <= 4 ms" ms_worst 4
 bare="$(bm BM_ReplayStage5Fight/ frames_per_s)"
 hashed="$(bm BM_ReplayStage5FightHashed frames_per_s)"
+[ -n "$bare" ] && [ -n "$hashed" ] && \
 row "Replay of the stage-5 fight, headless, no hashing (the bare simulation), per CPU s, benchmark" ">= 1500 frames/s" \
     "$(fmt "$bare" %.0f) frames/s (load $bench_load)" "$(verdict "$(at_least "$bare" 1500)")"
+[ -n "$bare" ] && [ -n "$hashed" ] && \
 row "The same with the state hash of every frame, per CPU s, benchmark" ">= 5000 frames/s, within 4 x of bare" \
     "$(fmt "$hashed" %.0f) frames/s (load $bench_load)" \
     "$(verdict "$(awk -v h="$hashed" -v b="$bare" 'BEGIN { print (h >= 5000 && h * 4 >= b) ? 1 : 0 }')")"
 add_frame_row BM_SdlTypicalStageFrame "Typical stage frame (stage 0), window (Xvfb, opengl on llvmpipe), no pacing, wall, benchmark" "mean <= 8 ms" ms_mean 8
 add_frame_row BM_SdlBusiestStageFrame "Busiest stage frame (stage 5, both waves), same" "mean <= 14 ms" ms_mean 14
+[ -n "$(bm BM_StartUpToFirstFrameHeadless state_block_MiB)" ] && \
 row "\`GameStateBlock\`, sizeof" "<= 16 MiB" "$(hm BM_StartUpToFirstFrameHeadless state_block_MiB '%.1f MiB')" \
     "$(verdict "$(at_most "$(bm BM_StartUpToFirstFrameHeadless state_block_MiB)" 16)")"
 
