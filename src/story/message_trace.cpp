@@ -8,7 +8,7 @@ namespace {
 
 int traceOn = -1;  // -1 = not checked yet
 
-bool DebuggerAttached() {
+[[maybe_unused]] bool DebuggerAttached() {  // only release builds ask
   std::FILE* status = std::fopen("/proc/self/status", "r");
   if (!status) return false;
   char line[256];
