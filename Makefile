@@ -87,7 +87,8 @@ package: data
 
 # The tests run twice: as built, and under AddressSanitizer and
 # UndefinedBehaviorSanitizer. The sanitizer build holds only what the tests
-# run (the unit tests and the tester's launcher) and shares the data.
+# run (the unit tests, the tester's launcher and the game binary, which
+# the tests of a missing data folder start) and shares the data.
 test: test-plain test-asan
 
 # The package is built first: its validators and the installed game's run
@@ -106,7 +107,7 @@ $(ASAN_BUILD)/build.ninja:
 	  -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1 -Wno-maybe-uninitialized"
 
 asan: deps $(ASAN_BUILD)/build.ninja
-	$(SANITIZER_ENV) cmake --build $(ASAN_BUILD) --target unit_tests playtest
+	$(SANITIZER_ENV) cmake --build $(ASAN_BUILD) --target unit_tests playtest rukanohi
 	ln -sfn $(abspath $(RUN_DIR)) $(ASAN_BUILD)/run
 
 test-asan: data asan
