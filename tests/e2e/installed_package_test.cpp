@@ -1,8 +1,9 @@
 // The Debian package as a player gets it: unpacked into a scratch root, the
 // installed game started from an unrelated folder with a scratch home, a new
-// game started with real key presses. The data come from the installed
-// folder, the game names the save folder in the home, and nothing is written
-// into the installed tree, the source tree or the working folder. Skipped when `make
+// game started and walked to the first stage change with real key presses.
+// The data come from the installed folder, the save lands in the home's
+// save folder, and nothing is written into the installed tree, the source
+// tree or the working folder. Skipped when `make
 // package` has not built a package newer than the game.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -99,7 +100,7 @@ std::string ReadAll(const fs::path& file) {
 }
 
 
-TEST_F(InstalledPackage, NewGameFromAnUnrelatedFolderReadsTheInstalledDataAndWritesNothingThere) {
+TEST_F(InstalledPackage, NewGameFromAnUnrelatedFolderSavesInTheHomeAndWritesNothingElse) {
   const auto sourceBefore = Listing(RUKA_SOURCE_DIR);
   const auto rootBefore = Listing(root);
   std::string error;
@@ -127,9 +128,23 @@ TEST_F(InstalledPackage, NewGameFromAnUnrelatedFolderReadsTheInstalledDataAndWri
   })) << "the screen did not change to stage 0";
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));
 
-  // The walk to the first exit and the save it writes are proven headless
-  // (the stage-walk scenario and the golden replays); here the point is
-  // where the installed game reads and writes.
+  // The walk to the first stage change: held right, the player goes east
+  // along the hall of signs and out through the east arch into stage 1,
+  // where the game saves the stage reached in the home's save folder.
+  const fs::path save = home / ".local/share/rukanohi/save/saveData.pkd";
+  EXPECT_TRUE(x.HoldKeyUntil("Right", 90, [&] { return fs::exists(save); }))
+      << "no save after walking east; running: " << x.ProgramRunning();
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  // A space, an unused random number 0..98 as four digits, then stage 1
+  // reached, three times.
+  const std::string saved = ReadAll(save);
+  ASSERT_EQ(saved.size(), 21u) << saved;
+  EXPECT_EQ(saved[0], ' ');
+  EXPECT_LE(std::stoi(saved.substr(1, 4)), 98) << saved;
+  EXPECT_EQ(saved.substr(5), "\n0001\n0001\n0001\n");
+  ScreenGrab stage1;
+  ASSERT_TRUE(x.Grab(stage1, png));
+  EXPECT_TRUE(ShowsAPicture(stage1));
   EXPECT_TRUE(x.ProgramRunning());
 
   const std::string said = ReadAll(output);

@@ -162,6 +162,17 @@ bool XSession::PressKey(const std::string& key, int holdMs) {
   return Shell("xdotool keyup " + key) == 0 && down;
 }
 
+bool XSession::HoldKeyUntil(const std::string& key, double seconds,
+                            const std::function<bool()>& done) {
+  if (Shell("xdotool keydown " + key) != 0) return false;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  bool held = false;
+  while (!(held = done()) && std::chrono::steady_clock::now() < end && ProgramRunning())
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  Shell("xdotool keyup " + key);
+  return held;
+}
+
 bool XSession::Grab(ScreenGrab& out, const std::string& pngPath) {
   if (Shell("import -window root '" + pngPath + "' 2>/dev/null") != 0) return false;
   SDL_Surface* loaded = IMG_Load(pngPath.c_str());

@@ -46,6 +46,9 @@ class XSession {
 
   // Holds a key (an X key name such as "z", "space", "Down") for `holdMs`.
   bool PressKey(const std::string& key, int holdMs = 150);
+  // Holds a key down until `done` holds (asked about five times a second),
+  // `seconds` pass or the program ends; true when `done` held.
+  bool HoldKeyUntil(const std::string& key, double seconds, const std::function<bool()>& done);
   // Grabs the screen with ImageMagick's import; false when it fails.
   bool Grab(ScreenGrab& out, const std::string& pngPath);
   // Runs a shell command with DISPLAY set to this display; its exit status.
