@@ -170,12 +170,14 @@ std::vector<int> SignsOnTheWayToExit(const MapReader& map, int stage, int exitIn
 
 const std::vector<SignOrder>& TeachingSignOrders() {
   // Stage 0: walking (0, 1), running (2), the warning and the sign that
-  // bites (3, 4) before the first way out; the stages after it lead past
-  // each of their signs in turn.
+  // bites (3, 4) before any way out; the stages after it lead past each of
+  // their signs in turn (stage 3: the dark, Hiyo, her hearts, breakable
+  // walls, then "the exit is up").
   static const std::vector<SignOrder> orders = {
       {0, {0, 1, 2, 3, 4}},
       {1, {7, 8, 9, 10, 11, 12}},
       {2, {13, 14, 15, 16, 17}},
+      {3, {18, 19, 20, 21, 22, 23, 24, 25, 26}},
   };
   return orders;
 }
@@ -183,15 +185,21 @@ const std::vector<SignOrder>& TeachingSignOrders() {
 std::vector<std::string> StageLayoutFaults(const MapReader& map, int stage) {
   std::vector<std::string> faults = PropFloorFaults(map, stage);
   for (std::string& f : ExitArrowFaults(map, stage)) faults.push_back(std::move(f));
+  int exits = 0;
+  for (int i = 0; i < objectPlacementCount; ++i)
+    if (objectPlacements[i].stage == stage && objectPlacements[i].type == AREA_EXIT) ++exits;
   for (const SignOrder& o : TeachingSignOrders()) {
     if (o.stage != stage) continue;
-    const std::vector<int> met = SignsOnTheWayToExit(map, stage, 0);
-    // The signs to teach come first and in order; others may follow.
-    if (met.size() < o.messages.size() || !std::equal(o.messages.begin(), o.messages.end(), met.begin())) {
+    // Whichever way out a newcomer takes, the signs to teach come first and
+    // in order; others may follow.
+    for (int e = 0; e < exits; ++e) {
+      const std::vector<int> met = SignsOnTheWayToExit(map, stage, e);
+      if (met.size() >= o.messages.size() && std::equal(o.messages.begin(), o.messages.end(), met.begin()))
+        continue;
       std::string seen;
       for (int m : met) seen += " " + std::to_string(m);
-      faults.push_back("stage " + std::to_string(stage) + ": the way to the first exit passes the signs" +
-                       (seen.empty() ? " (none)" : seen));
+      faults.push_back("stage " + std::to_string(stage) + ": the way to exit " + std::to_string(e) +
+                       " passes the signs" + (seen.empty() ? " (none)" : seen));
     }
   }
   return faults;

@@ -33,18 +33,22 @@ void SignHall(MapCanvas& m) {
 }
 
 // Stage 3: a timber gallery of signs running east, cut in three by
-// partitions; the exit waits in a corridor beside the start.
+// partitions. The exit waits in a corridor beside the start, walled off
+// from the gallery: it is reached only from its east end, up past the last
+// sign ("the exit is up") and back west along a loft above the gallery.
 void TimberGallery(MapCanvas& m) {
   m.Floor({103, 176, 176, 180}, kPlanks);
-  // The exit: up at the west end, then a corridor east along the gallery.
-  m.Floor({105, 174, 117, 175}, kPlanks);
-  for (int c = 107; c <= 118; ++c) m.Wall(c, 176, kBlock, kTimber);
+  m.Floor({175, 173, 176, 175}, kPlanks);  // up at the east end,
+  m.Floor({105, 171, 176, 172}, kPlanks);  // west along the loft,
+  m.Floor({105, 173, 106, 173}, kPlanks);  // down at its west end,
+  m.Floor({105, 174, 117, 175}, kPlanks);  // and east to the exit
+  for (int c = 103; c <= 118; ++c) m.Wall(c, 176, kBlock, kTimber);
   for (int c : {127, 156}) {
     for (int r : {176, 180}) m.Wall(c, r, kBlock, kTimber);
   }
   for (int c : {134, 142, 148}) m.Wall(c, 180, kRoundWall, kTimber);
   for (int c : {164, 170}) m.Wall(c, 176, kRoundWall, kTimber);
-  m.Dot({103, 174, 176, 180}, 13, 4);
+  m.Dot({103, 171, 176, 180}, 13, 4);
 }
 
 // Stage 1: a forest path of four clearings joined by narrow trails.

@@ -284,48 +284,68 @@ TEST(MapLayoutTest, EveryStagePassesTheLayoutChecks) {
   }
 }
 
-// The way from stage 0's start to its first exit meets the signs of
-// walking, running and the biting sign, in that order, before any other.
-TEST(MapLayoutTest, StageZeroTeachesInOrderBeforeItsFirstExit) {
-  const std::vector<int> met = SignsOnTheWayToExit(ReaderOf(MapOf(0)), 0, 0);
-  ASSERT_GE(met.size(), 5u);
-  EXPECT_EQ(std::vector<int>(met.begin(), met.begin() + 5), (std::vector<int>{0, 1, 2, 3, 4}));
+// Whichever exit a newcomer takes, the way from the start meets the
+// teaching signs first and in order: on stage 0 walking, running and the
+// biting sign; on stage 3 the dark, Hiyo, her hearts, breakable walls and
+// "the exit is up", the exit beside the start being walled off.
+TEST(MapLayoutTest, EarlyStagesTeachInOrderBeforeEveryExit) {
+  const struct {
+    int stage, exit;
+    std::vector<int> first;
+  } cases[] = {
+      {0, 0, {0, 1, 2, 3, 4}},
+      {0, 1, {0, 1, 2, 3, 4}},
+      {3, 0, {18, 19, 20, 21, 22, 23, 24, 25, 26}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("stage " + std::to_string(c.stage) + " exit " + std::to_string(c.exit));
+    const std::vector<int> met = SignsOnTheWayToExit(ReaderOf(MapOf(c.stage)), c.stage, c.exit);
+    ASSERT_GE(met.size(), c.first.size());
+    EXPECT_EQ(std::vector<int>(met.begin(), met.begin() + c.first.size()), c.first);
+  }
 }
 
-// The checks catch each fault they are for, on stage 0's map with one
-// thing spoiled.
+// The checks catch each fault they are for, on a map with one thing
+// spoiled.
 TEST(MapLayoutTest, TheLayoutChecksFindASpoiledStage) {
   struct Spoil {
     const char* what;
+    int stage;
     void (*apply)(Grid&);
     const char* expected;  // a piece of the fault line
   };
   const Spoil spoils[] = {
       // A tree (grass underneath) in the paved hall.
-      {"tree in the hall", [](Grid& g) { g[130][187] = {0, 1, {}}; }, "stands on floor look 0, its room has 3"},
+      {"tree in the hall", 0, [](Grid& g) { g[130][187] = {0, 1, {}}; }, "stands on floor look 0, its room has 3"},
       // The corridor of the first exit widened into a room.
-      {"exit in a room",
+      {"exit in a room", 0,
        [](Grid& g) {
          for (int c = 110; c <= 118; ++c)
            for (int r = 190; r <= 194; ++r) g[c][r] = {6, 3, {}};
        },
        "not a passage"},
       // A wall right of the first exit: the arrow points into it.
-      {"arrow into a wall", [](Grid& g) { g[115][192] = {2, 3, {}}; }, "points at a wall"},
+      {"arrow into a wall", 0, [](Grid& g) { g[115][192] = {2, 3, {}}; }, "points at a wall"},
       // A short cut from the hall down to the first exit skips the signs.
-      {"short cut to the exit",
+      {"short cut to the exit", 0,
        [](Grid& g) {
          for (int c = 106; c <= 107; ++c)
            for (int r = 189; r <= 192; ++r) g[c][r] = {6, 3, {}};
        },
-       "the way to the first exit passes the signs"},
+       "the way to exit 0 passes the signs"},
+      // Stage 3's exit corridor opened to the gallery beside the start.
+      {"stage 3 exit beside the start", 3,
+       [](Grid& g) {
+         for (int c = 105; c <= 106; ++c) g[c][176] = {6, 3, {}};
+       },
+       "stage 3: the way to exit 0 passes the signs"},
   };
   for (const Spoil& s : spoils) {
     SCOPED_TRACE(s.what);
-    auto g = std::make_unique<Grid>(MapOf(0));
+    auto g = std::make_unique<Grid>(MapOf(s.stage));
     s.apply(*g);
     std::string all;
-    for (const std::string& f : StageLayoutFaults(ReaderOf(*g), 0)) all += f + "\n";
+    for (const std::string& f : StageLayoutFaults(ReaderOf(*g), s.stage)) all += f + "\n";
     EXPECT_NE(all.find(s.expected), std::string::npos) << all;
   }
 }
