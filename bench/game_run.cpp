@@ -7,7 +7,7 @@
 
 #include "frame/game_state.h"
 #include "frame/kit.h"
-#include "frame/main_loop.h"
+#include "loop/main_loop.h"
 
 bool StartGameForBench(benchmark::State& state, KitBackend& backend, int tries) {
   if (chdir(RUKA_RUN_DIR) != 0 || access("mydat/map", F_OK) != 0) {

@@ -14,7 +14,7 @@
 #include "backends/sdl/sdl_kit.h"
 #include "frame/game_state.h"
 #include "frame/kit_files.h"
-#include "frame/main_loop.h"
+#include "loop/main_loop.h"
 #include "game_run.h"
 #include "harness/run_start.h"
 #include "story/event_helpers.h"

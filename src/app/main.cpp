@@ -2,7 +2,7 @@
 #include "backends/sdl/sdl_kit.h"
 #include "frame/data_folders.h"
 #include "frame/game_state.h"
-#include "frame/main_loop.h"
+#include "loop/main_loop.h"
 
 int main() {
   if (SetUpDataFolders() != 0) return -1;

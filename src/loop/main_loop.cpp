@@ -1,4 +1,4 @@
-#include "frame/main_loop.h"
+#include "loop/main_loop.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -11,7 +11,7 @@
 #include "frame/input.h"
 #include "frame/kit.h"
 #include "frame/kit_files.h"
-#include "frame/scenes.h"
+#include "loop/scenes.h"
 #include "frontend/key_config.h"
 #include "frontend/save_data.h"
 #include "story/messages.h"

@@ -1,4 +1,4 @@
-#include "frame/play_scene.h"
+#include "loop/play_scene.h"
 
 #include "characters/footprints.h"
 #include "characters/object_types.h"

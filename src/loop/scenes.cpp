@@ -1,9 +1,9 @@
-#include "frame/scenes.h"
+#include "loop/scenes.h"
 
 #include "field/scene.h"
 #include "frame/fade.h"
 #include "frame/game_state.h"
-#include "frame/play_scene.h"
+#include "loop/play_scene.h"
 #include "frontend/ending.h"
 #include "frontend/game_over.h"
 #include "frontend/key_config.h"

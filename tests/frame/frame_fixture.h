@@ -13,7 +13,7 @@
 #include "backends/headless/media_check.h"
 #include "frame/assets.h"
 #include "frame/game_state.h"
-#include "frame/main_loop.h"
+#include "loop/main_loop.h"
 #include "frame/sound_ids.h"
 
 // Reports a one-shot sound as playing until it is stopped, like a real

@@ -1,11 +1,11 @@
-#include "frame/play_scene.h"
+#include "loop/play_scene.h"
 
 #include "characters/abilities.h"
 #include "characters/object_types.h"
 #include "field/open_floor.h"
 #include "frame/kit.h"
 #include "objects/object_pool.h"
-#include "frame_fixture.h"
+#include "frame/frame_fixture.h"
 
 // Play frames with a running, never-ending shake: shakeFrames counts the
 // frames whose updates ran.

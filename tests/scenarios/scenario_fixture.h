@@ -14,7 +14,7 @@
 #include "backends/headless/headless_kit.h"
 #include "characters/object_types.h"
 #include "frame/game_state.h"
-#include "frame/main_loop.h"
+#include "loop/main_loop.h"
 #include "harness/run_start.h"
 #include "objects/object_pool.h"
 

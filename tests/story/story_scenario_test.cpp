@@ -12,7 +12,7 @@
 #include "characters/object_types.h"
 #include "frame/game_state.h"
 #include "frame/kit.h"
-#include "frame/main_loop.h"
+#include "loop/main_loop.h"
 #include "gtest/gtest.h"
 #include "harness/run_start.h"
 #include "objects/geometry.h"

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "frame/game_state.h"
-#include "frame/main_loop.h"
+#include "loop/main_loop.h"
 #include "frontend/key_config.h"
 #include "sdl/sdl_test_support.h"
 
