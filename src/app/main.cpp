@@ -4,7 +4,8 @@
 #include "frame/game_state.h"
 #include "loop/main_loop.h"
 
-int main() {
+// The arguments are unused; SDL's entry point on Windows calls main with them.
+int main(int, char**) {
   if (SetUpDataFolders() != 0) return -1;
   InitGameStateBlock();
   SdlKit kit;

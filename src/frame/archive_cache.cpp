@@ -1,6 +1,7 @@
 #include "frame/archive_cache.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -45,7 +46,7 @@ ArchiveReadFn FileReader(const std::string& path) {
     std::string why;
     std::FILE* f = OpenRegularFileQuietly(path.c_str(), why);
     if (!f) return false;
-    bool ok = fseeko(f, off_t(offset), SEEK_SET) == 0 && std::fread(out, 1, n, f) == n;
+    bool ok = SeekFileTo(f, offset) && std::fread(out, 1, n, f) == n;
     std::fclose(f);
     return ok;
   };
@@ -133,10 +134,8 @@ ArchiveLookup LookUpArchivePath(const char* path, std::vector<uint8_t>* out) {
     archive = layer.lastArchive;
     prefixLength = layer.lastPrefix.size();
   } else {
-    std::string folder;
     for (size_t i = 0; i + 1 < parts.size() && !archive; ++i) {
-      folder += "/" + parts[i];
-      archive = ArchiveAt(folder + "." + layer.extension);
+      archive = ArchiveAt(JoinPathComponents(parts, i + 1) + "." + layer.extension);
       prefixLength = i + 1;
     }
     if (!archive) return ArchiveLookup::PLAIN;

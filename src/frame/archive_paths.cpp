@@ -1,9 +1,10 @@
 #include "frame/archive_paths.h"
 
-#include <iconv.h>
-#include <unistd.h>
+#include <filesystem>
+#include <system_error>
 
-#include <cerrno>
+#include "platform/cp932_text.h"
+#include "platform/native_files.h"
 
 namespace {
 
@@ -22,19 +23,13 @@ void AppendComponents(const std::string& path, std::vector<std::string>& parts) 
   }
 }
 
-bool Convert(const char* to, const char* from, const std::string& in, std::string& out) {
+bool Convert(Cp932Direction direction, const std::string& in, std::string& out) {
   out.clear();
-  iconv_t cd = iconv_open(to, from);
-  if (cd == iconv_t(-1)) return false;
-  std::string buffer(in.size() * 4 + 16, '\0');
-  char* src = const_cast<char*>(in.data());
-  size_t srcLeft = in.size();
-  char* dst = buffer.data();
-  size_t dstLeft = buffer.size();
-  const size_t done = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
-  iconv_close(cd);
-  if (done == size_t(-1) || srcLeft != 0) return false;
-  out.assign(buffer.data(), buffer.size() - dstLeft);
+  std::string buffer(in.size() * 3 + 1, '\0');
+  size_t length = 0;
+  if (!Cp932Converter(direction).Convert(in.data(), in.size(), buffer.data(), buffer.size(), &length))
+    return false;
+  out.assign(buffer.data(), length);
   return true;
 }
 
@@ -43,18 +38,30 @@ bool Convert(const char* to, const char* from, const std::string& in, std::strin
 std::vector<std::string> AbsolutePathComponents(const char* path) {
   std::vector<std::string> parts;
   const std::string p = path ? path : "";
-  if (p.empty() || (p[0] != '/' && p[0] != '\\')) {
-    char cwd[4096];
-    if (getcwd(cwd, sizeof cwd)) AppendComponents(cwd, parts);
+  if (!IsAbsolutePathUtf8(p)) {
+    std::error_code ec;
+    const std::filesystem::path here = std::filesystem::current_path(ec);
+    if (!ec) AppendComponents(PathToUtf8(here), parts);
   }
   AppendComponents(p, parts);
   return parts;
 }
 
+std::string JoinPathComponents(const std::vector<std::string>& parts, size_t count) {
+  std::string path;
+  for (size_t i = 0; i < count && i < parts.size(); ++i) {
+    // A drive ("C:") starts a Windows path; anything else hangs from the root.
+    const bool drive = i == 0 && parts[0].size() == 2 && parts[0][1] == ':';
+    if (!drive) path += '/';
+    path += parts[i];
+  }
+  return path;
+}
+
 bool Utf8ToCp932(const std::string& utf8, std::string& cp932) {
-  return Convert("CP932", "UTF-8", utf8, cp932);
+  return Convert(Cp932Direction::FROM_UTF8, utf8, cp932);
 }
 
 bool Cp932ToUtf8(const std::string& cp932, std::string& utf8) {
-  return Convert("UTF-8", "CP932", cp932, utf8);
+  return Convert(Cp932Direction::TO_UTF8, cp932, utf8);
 }

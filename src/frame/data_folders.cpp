@@ -1,10 +1,10 @@
 #include "frame/data_folders.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+
+#include "platform/native_files.h"
 
 namespace {
 
@@ -17,18 +17,17 @@ bool IsSeparator(char c) { return c == '/' || c == '\\'; }
 const char* DataFolderFault(const std::string& folder) {
   namespace fs = std::filesystem;
   std::error_code ec;
-  const fs::file_status status = fs::status(folder, ec);
-  if (fs::is_directory(status))
-    return ::access(folder.c_str(), R_OK | X_OK) == 0 ? nullptr : "cannot be read";
+  const fs::file_status status = fs::status(PathFromUtf8(folder), ec);
+  if (fs::is_directory(status)) return CanReadUtf8(folder, true) ? nullptr : "cannot be read";
   const std::string archive = folder + ".pkd";
-  if (fs::is_regular_file(archive, ec) && ::access(archive.c_str(), R_OK) == 0) return nullptr;
+  if (fs::is_regular_file(PathFromUtf8(archive), ec) && CanReadUtf8(archive, false)) return nullptr;
   return fs::exists(status) ? "not a folder" : "missing";
 }
 
 std::string Readable(const std::string& folder) {
   std::error_code ec;
-  const std::filesystem::path absolute = std::filesystem::absolute(folder, ec);
-  return ec ? folder : absolute.lexically_normal().string();
+  const std::filesystem::path absolute = std::filesystem::absolute(PathFromUtf8(folder), ec);
+  return ec ? folder : PathToUtf8(absolute.lexically_normal());
 }
 
 }  // namespace

@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -10,6 +8,7 @@
 #include "frame/game_state.h"
 #include "frame/regular_file.h"
 #include "frontend/key_config.h"
+#include "platform/native_files.h"
 
 namespace {
 
@@ -39,7 +38,7 @@ void Complain(const char* path) {
 
 long FileSize(const std::string& path) {
   std::error_code ec;
-  const auto size = std::filesystem::file_size(path, ec);
+  const auto size = std::filesystem::file_size(PathFromUtf8(path), ec);
   return ec ? -1 : long(size);
 }
 
@@ -76,26 +75,27 @@ bool SaveKeyConfigEntryTo(const char* path, int32_t value, int index) {
   const std::string temp = std::string(path) + ".tmp";
   if (index == 0) {
     std::error_code ec;
-    const std::filesystem::path target(path);
+    const std::filesystem::path target = PathFromUtf8(path);
     if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
   } else if (FileSize(temp) != 1 + long(index) * RECORD_BYTES) {
     // The records before this one are not all there: the file is not
     // replaced by a broken one.
     return false;
   }
-  std::FILE* f = std::fopen(temp.c_str(), index == 0 ? "wb" : "ab");
+  std::FILE* f = OpenFileUtf8(temp.c_str(), index == 0 ? "wb" : "ab");
   if (!f) {
     Complain(temp.c_str());
     return false;
   }
   bool ok = std::fwrite(text, 1, size_t(length), f) == size_t(length);
-  ok = std::fflush(f) == 0 && ok;
-  if (index == ACTION_COUNT - 1) ok = ::fsync(fileno(f)) == 0 && ok;
+  ok = (index == ACTION_COUNT - 1 ? SyncFileToDisk(f) : std::fflush(f) == 0) && ok;
   ok = std::fclose(f) == 0 && ok;
   if (ok && index < ACTION_COUNT - 1) return true;
-  if (ok && std::rename(temp.c_str(), path) == 0) return true;
+  std::error_code ec;
+  if (ok) std::filesystem::rename(PathFromUtf8(temp), PathFromUtf8(path), ec);
+  if (ok && !ec) return true;
   Complain(path);
-  std::remove(temp.c_str());
+  std::filesystem::remove(PathFromUtf8(temp), ec);
   return false;
 }
 

@@ -1,7 +1,5 @@
 #include "frontend/save_data.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -69,22 +67,22 @@ bool WriteSaveDataTo(const char* path) {
   if (length <= 0 || length >= int(sizeof text)) return false;
 
   std::error_code ec;
-  const std::filesystem::path target(path);
+  const std::filesystem::path target = PathFromUtf8(path);
   if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
 
   const std::string temp = std::string(path) + ".tmp";
-  std::FILE* f = std::fopen(temp.c_str(), "wb");
+  std::FILE* f = OpenFileUtf8(temp.c_str(), "wb");
   if (!f) {
     Complain("write", temp.c_str());
     return false;
   }
   bool ok = std::fwrite(text, 1, size_t(length), f) == size_t(length);
-  ok = std::fflush(f) == 0 && ok;
-  ok = ::fsync(fileno(f)) == 0 && ok;
+  ok = SyncFileToDisk(f) && ok;
   ok = std::fclose(f) == 0 && ok;
-  if (ok && std::rename(temp.c_str(), path) == 0) return true;
+  if (ok) std::filesystem::rename(PathFromUtf8(temp), target, ec);
+  if (ok && !ec) return true;
   Complain("write", path);
-  std::remove(temp.c_str());
+  std::filesystem::remove(PathFromUtf8(temp), ec);
   return false;
 }
 

@@ -15,6 +15,7 @@
 #include "frontend/key_config.h"
 #include "frontend/save_data.h"
 #include "story/messages.h"
+#include "platform/native_files.h"
 
 namespace {
 
@@ -30,13 +31,14 @@ const char* const TITLE_FONT_FACE = "\x83\x81\x83\x43\x83\x8a\x83\x49";
 void ReportMissingData() {
   std::error_code ec;
   const std::string data = DataFilePath("./mydat");
-  if (std::filesystem::is_directory(data, ec) || std::filesystem::is_regular_file(data + ".pkd", ec))
+  if (std::filesystem::is_directory(PathFromUtf8(data), ec) ||
+      std::filesystem::is_regular_file(PathFromUtf8(data + ".pkd"), ec))
     return;
   const std::filesystem::path here = std::filesystem::current_path(ec);
   std::fprintf(stderr,
                "rukanohi: no data folder ./mydat in %s; run \"make data\" and start the game from "
                "build/run\n",
-               ec ? "the working directory" : here.string().c_str());
+               ec ? "the working directory" : PathToUtf8(here).c_str());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "backends/headless/media_check.h"
+#include "platform/native_files.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -127,7 +128,7 @@ bool ValidSheetGrid(int cells, int columns, int rows, int cellW, int cellH) {
 namespace {
 
 bool WriteBytes(const char* path, const uint8_t* bytes, size_t size) {
-  std::FILE* f = std::fopen(path, "wb");
+  std::FILE* f = OpenFileUtf8(path, "wb");
   if (!f) return false;
   bool ok = std::fwrite(bytes, 1, size, f) == size;
   return std::fclose(f) == 0 && ok;

@@ -1,6 +1,7 @@
-// Resolves the game's font faces to installed font files through fontconfig,
-// with our own aliases for the faces the game names (its Japanese Windows
-// faces) to the IPA fonts.
+// Resolves the game's font faces (its Japanese Windows faces) to font files
+// of the IPA fonts: installed ones found through fontconfig, with our own
+// aliases (font_lookup_fontconfig.cpp), or the files shipped beside the
+// program (font_lookup_bundled.cpp).
 #pragma once
 
 #include <string>

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <thread>
 
 #include "backends/sdl/sjis_converter.h"
@@ -53,6 +54,12 @@ const char* SdlKit::RendererName() const {
 void SdlKit::SetWindowTitle(const char* t) {
   sjisTitle = t ? t : "";
   if (window) SDL_SetWindowTitle(window, SjisConverter().ToUtf8(sjisTitle.c_str()).c_str());
+}
+
+void SdlKit::SetWindowIcon(int resourceId) {
+  const std::string id = std::to_string(resourceId);
+  SDL_SetHint(SDL_HINT_WINDOWS_INTRESOURCE_ICON, id.c_str());
+  SDL_SetHint(SDL_HINT_WINDOWS_INTRESOURCE_ICON_SMALL, id.c_str());
 }
 
 void SdlKit::SetScreenMode(int w, int h, int, int) {

@@ -72,6 +72,8 @@ class SdlKit : public KitBackend {
   // On: joypad input keeps arriving while the window is not focused.
   void SetAlwaysRun(int on) override { alwaysRun = on != 0; }
   void SetWindowTitle(const char* sjisTitle) override;
+  // The program's icon resource (Windows; elsewhere there are none).
+  void SetWindowIcon(int resourceId) override;
   void SetScreenMode(int width, int height, int bits, int hz) override;
   void SetWindowResizable(int resizable, int scaleToWindow) override;
   void SetDrawFilter(int bilinear) override;

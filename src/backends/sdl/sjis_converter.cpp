@@ -1,34 +1,11 @@
 #include "backends/sdl/sjis_converter.h"
 
-#include <iconv.h>
-
 #include <vector>
 
-SjisConverter::SjisConverter() {
-  iconv_t c = iconv_open("UTF-8", "CP932");
-  cd = c == iconv_t(-1) ? nullptr : c;
-}
-
-SjisConverter::~SjisConverter() {
-  if (cd) iconv_close(iconv_t(cd));
-}
-
 bool SjisConverter::Convert(const char* sjis, char* out, size_t outSize) {
-  if (outSize == 0) return false;
-  out[0] = 0;
-  if (!cd || !sjis) return false;
-  iconv(iconv_t(cd), nullptr, nullptr, nullptr, nullptr);  // fresh shift state
-  char* in = const_cast<char*>(sjis);
-  size_t inLeft = 0;
-  while (sjis[inLeft]) ++inLeft;
-  char* o = out;
-  size_t outLeft = outSize - 1;
-  if (iconv(iconv_t(cd), &in, &inLeft, &o, &outLeft) == size_t(-1)) {
-    out[0] = 0;
-    return false;
-  }
-  *o = 0;
-  return true;
+  size_t n = 0;
+  while (sjis && sjis[n]) ++n;
+  return converter.Convert(sjis, n, out, outSize);
 }
 
 std::string SjisConverter::ToUtf8(const char* sjis) {
