@@ -21,7 +21,9 @@ PACKAGES := build-essential cmake ninja-build pkg-config \
   libfontconfig-dev fonts-ipafont-mincho fonts-ipafont-gothic fonts-ipaexfont-gothic \
   libcairo2-dev libxxhash-dev lame libmp3lame-dev libgtest-dev libgmock-dev libbenchmark-dev \
   xvfb xauth xdotool x11-utils imagemagick clang libclang-rt-14-dev clang-format time \
-  dpkg-dev file lintian desktop-file-utils appstream
+  dpkg-dev file lintian desktop-file-utils appstream \
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 \
+  wine64 zip unzip
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -30,7 +32,8 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 PREFIX  ?= /usr/local
 DESTDIR ?=
 
-.PHONY: all deps configure build data play install package test test-plain test-asan asan replays bench fuzz format clean
+.PHONY: all deps configure build data play install package test test-plain test-asan asan replays bench fuzz format clean \
+  windows windows-zip windows-test
 
 all: build
 
@@ -145,5 +148,55 @@ FORMAT_FILES = git ls-files -- '*.cpp' '*.h' ':!third_party'
 format:
 	$(FORMAT_FILES) | xargs clang-format -i
 
+# Windows: the game cross-built with MinGW-w64 (SDL and its libraries from
+# third_party/), packed with the packed data and the IPA fonts into a zip,
+# tested under Wine.
+WIN_BUILD  ?= build-windows
+WIN_ZIP    := rukanohi-windows.zip
+WIN_ICON   := $(WIN_BUILD)/rukanohi.ico
+WIN_STAGE  := $(WIN_BUILD)/zip/rukanohi
+WIN_FONTS  := /usr/share/fonts/opentype/ipafont-mincho/ipamp.ttf \
+  /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf /usr/share/fonts/opentype/ipaexfont-gothic/ipaexg.ttf
+# The art of the icon: the first cell (128 x 128, Ruka facing down) of the character sheet.
+WIN_ICON_ART := $(RUN_DIR)/mydat/pict/キャラ/ruka.png
+
+$(WIN_BUILD)/build.ninja:
+	cmake -S . -B $(WIN_BUILD) -G $(GENERATOR) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+	  -DCMAKE_BUILD_TYPE=Release -DRUKA_BUILD_TESTS=OFF -DRUKA_BUILD_BENCH=OFF -DRUKA_BUILD_TOOLS=OFF \
+	  -DRUKA_WINDOWS_ICON=$(abspath $(WIN_ICON))
+
+$(WIN_ICON): $(DATA_STAMP)
+	mkdir -p $(dir $@)
+	convert '$(WIN_ICON_ART)[128x128+0+0]' +repage -define icon:auto-resize=64,48,32,16 $@
+
+windows: data
+	@$(MAKE) --no-print-directory $(WIN_ICON) $(WIN_BUILD)/build.ninja
+	cmake --build $(WIN_BUILD) --target rukanohi
+
+windows-zip: windows
+	rm -rf $(WIN_STAGE) $(WIN_ZIP)
+	mkdir -p $(WIN_STAGE)/fonts $(WIN_STAGE)/licenses
+	cp $(WIN_BUILD)/bin/rukanohi.exe $(WIN_STAGE)/
+	cp -r $(PACKED_DIR)/mydat $(WIN_STAGE)/mydat
+	rm -f $(WIN_STAGE)/mydat/.generated
+	cp $(WIN_FONTS) /usr/share/doc/fonts-ipafont-gothic/Readme_IPAfont00303.txt $(WIN_STAGE)/fonts/
+	packaging/windows/ipa-licence.sh /usr/share/doc/fonts-ipafont-gothic/copyright \
+	  > $(WIN_STAGE)/fonts/IPA_Font_License_Agreement_v1.0.txt
+	for lib in SDL2 SDL2_image SDL2_mixer SDL2_ttf; do \
+	  cp third_party/$$lib/LICENSE.txt $(WIN_STAGE)/licenses/$$lib.txt || exit 1; done
+	cp third_party/freetype/docs/FTL.TXT $(WIN_STAGE)/licenses/FreeType.txt
+	cp /usr/share/doc/mingw-w64-common/copyright $(WIN_STAGE)/licenses/MinGW-w64.txt
+	sed 's/$$/\r/' packaging/windows/README.txt > $(WIN_STAGE)/README.txt
+	cd $(dir $(WIN_STAGE)) && zip -q -X -r -9 $(CURDIR)/$(WIN_ZIP) $(notdir $(WIN_STAGE))
+	@echo "$(WIN_ZIP): $$(stat -c %s $(WIN_ZIP)) bytes"
+
+# The zip unpacked into a temporary folder and played under Wine on a
+# private Xvfb display (tests/windows/wine_test.cpp).
+windows-test: windows-zip data
+	cmake --build $(BUILD) --target wine_test
+	RUKA_WINDOWS_ZIP=$(CURDIR)/$(WIN_ZIP) WINEPREFIX=$(CURDIR)/$(WIN_BUILD)/wine-prefix \
+	  RUKA_WINE_GRABS=$(CURDIR)/$(WIN_BUILD) \
+	  $(BUILD)/bin/wine_test
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WIN_BUILD) $(WIN_ZIP)

@@ -8,7 +8,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <functional>
 #include <thread>
 
 #include "scratch_dir.h"
@@ -16,8 +15,6 @@
 #include "replays/run_folder.h"
 
 namespace {
-
-
 
 TEST(RealWindow, TitleNewGameAndPause) {
   const std::string game = RUKA_BIN_DIR "/rukanohi";

@@ -105,6 +105,12 @@ bool XSession::Start(std::string& error) {
 
 bool XSession::Launch(const std::string& folder, const std::string& program,
                       const std::vector<std::string>& environment, const std::string& output) {
+  return Launch(folder, std::vector<std::string>{program}, environment, output);
+}
+
+bool XSession::Launch(const std::string& folder, const std::vector<std::string>& command,
+                      const std::vector<std::string>& environment, const std::string& output) {
+  if (command.empty()) return false;
   std::vector<std::string> changes = {"DISPLAY=" + display_, "SDL_AUDIODRIVER=dummy"};
   changes.insert(changes.end(), environment.begin(), environment.end());
   auto name = [](const std::string& v) { return v.substr(0, v.find('=')); };
@@ -131,8 +137,10 @@ bool XSession::Launch(const std::string& folder, const std::string& program,
       if (fd < 0 || dup2(fd, 1) < 0 || dup2(fd, 2) < 0) _exit(127);
       close(fd);
     }
-    const char* argv[] = {program.c_str(), nullptr};
-    execve(program.c_str(), const_cast<char**>(argv), envp.data());
+    std::vector<char*> argv;
+    for (const std::string& a : command) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execve(command[0].c_str(), argv.data(), envp.data());
     _exit(127);
   }
   program_ = child;
@@ -173,8 +181,8 @@ bool XSession::HoldKeyUntil(const std::string& key, double seconds,
   return held;
 }
 
-bool XSession::Grab(ScreenGrab& out, const std::string& pngPath) {
-  if (Shell("import -window root '" + pngPath + "' 2>/dev/null") != 0) return false;
+bool XSession::Grab(ScreenGrab& out, const std::string& pngPath, const std::string& window) {
+  if (Shell("import -window '" + window + "' '" + pngPath + "' 2>/dev/null") != 0) return false;
   SDL_Surface* loaded = IMG_Load(pngPath.c_str());
   if (!loaded) return false;
   SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
@@ -192,15 +200,16 @@ bool XSession::Grab(ScreenGrab& out, const std::string& pngPath) {
 }
 
 bool GrabUntil(XSession& x, const std::string& png, ScreenGrab& grab, double seconds,
-               const std::function<bool(const ScreenGrab&)>& good) {
+               const std::function<bool(const ScreenGrab&)>& good, const std::string& window) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(int(seconds * 1000));
   do {
-    if (x.Grab(grab, png) && good(grab)) return true;
+    if (x.Grab(grab, png, window) && good(grab)) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(250));
   } while (std::chrono::steady_clock::now() < end && x.ProgramRunning());
   return false;
 }
 
 bool ShowsAPicture(const ScreenGrab& g) {
-  return g.MeanLuminance(112, 84, 800, 600) > 20 && g.LuminanceSpread(112, 84, 800, 600) > 8;
+  return g.width >= 912 && g.height >= 684 && g.MeanLuminance(112, 84, 800, 600) > 20 &&
+         g.LuminanceSpread(112, 84, 800, 600) > 8;
 }

@@ -40,6 +40,9 @@ class XSession {
   // given, receives the program's standard output and error.
   bool Launch(const std::string& folder, const std::string& program,
               const std::vector<std::string>& environment = {}, const std::string& output = "");
+  // The same with arguments: `command[0]` is the program.
+  bool Launch(const std::string& folder, const std::vector<std::string>& command,
+              const std::vector<std::string>& environment, const std::string& output);
   // True while the launched program runs.
   bool ProgramRunning();
   pid_t ProgramPid() const { return program_; }
@@ -49,8 +52,9 @@ class XSession {
   // Holds a key down until `done` holds (asked about five times a second),
   // `seconds` pass or the program ends; true when `done` held.
   bool HoldKeyUntil(const std::string& key, double seconds, const std::function<bool()>& done);
-  // Grabs the screen with ImageMagick's import; false when it fails.
-  bool Grab(ScreenGrab& out, const std::string& pngPath);
+  // Grabs the screen (or the X window `window`, an id) with ImageMagick's
+  // import; false when it fails.
+  bool Grab(ScreenGrab& out, const std::string& pngPath, const std::string& window = "root");
   // Runs a shell command with DISPLAY set to this display; its exit status.
   int Shell(const std::string& command);
 
@@ -59,10 +63,11 @@ class XSession {
   std::string display_;
 };
 
-// Grabs the screen until `good` holds, `seconds` pass or the program ends;
-// the last grab in `grab`.
+// Grabs the screen (or `window`) until `good` holds, `seconds` pass or the
+// program ends; `grab` holds the last grab.
 bool GrabUntil(XSession& x, const std::string& png, ScreenGrab& grab, double seconds,
-               const std::function<bool(const ScreenGrab&)>& good);
+               const std::function<bool(const ScreenGrab&)>& good, const std::string& window = "root");
 
-// A picture fills the middle of the screen (not a black or flat screen).
+// A picture, not a blank or black screen, in the middle 800 x 600 of a
+// 1024 x 768 grab (where the title picture sits).
 bool ShowsAPicture(const ScreenGrab& g);
