@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "frame/kit.h"
 
@@ -138,7 +139,7 @@ void SdlCanvas::DrawQuad(SDL_Texture* texture, const SDL_Rect& src, float x, flo
   double halfW = (w * c + h * s) / 2, halfH = (w * s + h * c) / 2;
   if (x + halfW < 0 || x - halfW > width || y + halfH < 0 || y - halfH > height) return;
 
-  Quad q{texture, src, {x - w / 2, y - h / 2, w, h}, angle * 180.0 / M_PI, flip, 0, 0, 0};
+  Quad q{texture, src, {x - w / 2, y - h / 2, w, h}, angle * 180.0 / std::numbers::pi, flip, 0, 0, 0};
   uint8_t tint[3];
   Tint(r, g, b, tint);
   q.r = tint[0];
