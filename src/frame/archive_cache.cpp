@@ -10,6 +10,7 @@
 #include "frame/archive_format.h"
 #include "frame/archive_paths.h"
 #include "frame/regular_file.h"
+#include "platform/native_files.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "frame/data_folders.h"
+#include "platform/native_files.h"
 #include "frame/game_state.h"
 #include "frame/kit.h"
 #include "frame/regular_file.h"
