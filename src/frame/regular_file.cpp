@@ -1,15 +1,11 @@
 #include "frame/regular_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/types.h>
 
 #include <cerrno>
 #include <cstring>
 
-#ifndef _WIN32
-#include <unistd.h>
-#endif
+#include "platform/native_files.h"
 
 namespace {
 
@@ -40,61 +36,17 @@ void CannotOpen(const char* path, int error, std::string& why) {
 
 }  // namespace
 
-#ifdef _WIN32
-
-// No named pipes in the file system here: what stat calls regular is read.
 std::FILE* OpenRegularFileQuietly(const char* path, std::string& why) {
   why.clear();
   if (!path) return nullptr;
-  struct stat info;
-  if (::stat(path, &info) != 0) {
-    CannotOpen(path, errno, why);
-    return nullptr;
-  }
-  if (!S_ISREG(info.st_mode)) {
-    NotRegular(path, unsigned(info.st_mode), why);
-    return nullptr;
-  }
-  std::FILE* f = std::fopen(path, "rb");
-  if (!f) CannotOpen(path, errno, why);
-  return f;
+  int error = 0;
+  unsigned mode = 0;
+  std::FILE* f = OpenRegularFileUtf8(path, error, mode);
+  if (f) return f;
+  if (error != 0) CannotOpen(path, error, why);
+  else NotRegular(path, mode, why);
+  return nullptr;
 }
-
-#else
-
-std::FILE* OpenRegularFileQuietly(const char* path, std::string& why) {
-  why.clear();
-  if (!path) return nullptr;
-  // Non-blocking, so that opening a pipe with no writer returns at once;
-  // the kind is then checked on what was opened, not on a name that could
-  // change in between.
-  const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) {
-    CannotOpen(path, errno, why);
-    return nullptr;
-  }
-  struct stat info;
-  if (::fstat(fd, &info) != 0) {
-    CannotOpen(path, errno, why);
-    ::close(fd);
-    return nullptr;
-  }
-  if (!S_ISREG(info.st_mode)) {
-    NotRegular(path, unsigned(info.st_mode), why);
-    ::close(fd);
-    return nullptr;
-  }
-  const int flags = ::fcntl(fd, F_GETFL);
-  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-  std::FILE* f = ::fdopen(fd, "rb");
-  if (!f) {
-    CannotOpen(path, errno, why);
-    ::close(fd);
-  }
-  return f;
-}
-
-#endif
 
 std::FILE* OpenRegularFile(const char* path, const char* reader) {
   std::string why;

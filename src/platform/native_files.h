@@ -11,6 +11,12 @@
 // std::fopen of a UTF-8 path.
 std::FILE* OpenFileUtf8(const char* path, const char* mode);
 
+// `path` opened for binary reading when it is a regular file, without
+// blocking on a named pipe or a device in its place. nullptr otherwise: with
+// `error` the errno of the call that failed, or 0 and `mode` the stat mode of
+// what is at `path` when that is not a regular file.
+std::FILE* OpenRegularFileUtf8(const char* path, int& error, unsigned& mode);
+
 // Writes what the C library and the system hold of `file` through to the disk.
 bool SyncFileToDisk(std::FILE* file);
 

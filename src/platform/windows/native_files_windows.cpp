@@ -1,7 +1,9 @@
 // Windows: UTF-8 paths through the wide-character calls.
 #include <io.h>
+#include <sys/stat.h>
 #include <windows.h>
 
+#include <cerrno>
 #include <string>
 
 #include "platform/native_files.h"
@@ -27,6 +29,30 @@ std::FILE* OpenFileUtf8(const char* path, const char* mode) {
   const std::wstring wideMode = Wide(mode);
   if (widePath.empty() || wideMode.empty()) return nullptr;
   return _wfopen(widePath.c_str(), wideMode.c_str());
+}
+
+// The file system holds no named pipes here, so the kind is asked of the
+// name before opening it.
+std::FILE* OpenRegularFileUtf8(const char* path, int& error, unsigned& mode) {
+  error = 0;
+  mode = 0;
+  const std::wstring wide = Wide(path);
+  if (wide.empty()) {
+    error = ENOENT;
+    return nullptr;
+  }
+  struct _stat64 info;
+  if (_wstat64(wide.c_str(), &info) != 0) {
+    error = errno;
+    return nullptr;
+  }
+  if ((info.st_mode & _S_IFMT) != _S_IFREG) {
+    mode = unsigned(info.st_mode);
+    return nullptr;
+  }
+  std::FILE* f = _wfopen(wide.c_str(), L"rb");
+  if (!f) error = errno;
+  return f;
 }
 
 bool SyncFileToDisk(std::FILE* file) {
