@@ -133,7 +133,7 @@ TEST(WindowsZip, TitleNewGameAndSaveUnderWine) {
   ASSERT_TRUE(x.Start(error)) << error;
   const std::string log = ProcessScratchDir() + "wine.log";
   const auto started = std::chrono::steady_clock::now();
-  ASSERT_TRUE(x.Launch(game, {WINE_LOADER, "rukanohi.exe"}, log));
+  ASSERT_TRUE(x.Launch(game, std::vector<std::string>{WINE_LOADER, "rukanohi.exe"}, {}, log));
 
   // The window, by its caption; the first start also makes the prefix.
   const std::string found = ProcessScratchDir() + "found.txt";
