@@ -6,6 +6,7 @@
 #include "characters/behaviours.h"
 #include "characters/object_types.h"
 #include "frame/game_state.h"
+#include "loop/game_start.h"
 #include "objects/object_pool.h"
 
 namespace {

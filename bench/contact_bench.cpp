@@ -4,7 +4,9 @@
 
 #include "backends/headless/headless_kit.h"
 #include "characters/object_types.h"
+#include "field/map_collision.h"
 #include "frame/game_state.h"
+#include "loop/game_start.h"
 #include "objects/contact.h"
 #include "objects/motion.h"
 #include "objects/object_pool.h"

@@ -9,6 +9,7 @@
 #include "backends/headless/headless_kit.h"
 #include "characters/object_types.h"
 #include "frame/game_state.h"
+#include "loop/game_start.h"
 #include "loop/main_loop.h"
 #include "game_run.h"
 #include "harness/replay.h"

@@ -7,6 +7,7 @@
 
 #include "frame/game_state.h"
 #include "frame/kit.h"
+#include "loop/game_start.h"
 #include "loop/main_loop.h"
 
 bool StartGameForBench(benchmark::State& state, KitBackend& backend, int tries) {

@@ -3,6 +3,7 @@
 #include "backends/headless/headless_kit.h"
 #include "frame/game_state.h"
 #include "harness/state_hash.h"
+#include "loop/game_start.h"
 
 TEST(GameState, StartValues) {
   InitGameStateBlock();

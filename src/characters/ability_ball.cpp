@@ -5,6 +5,7 @@
 #include "characters/abilities.h"
 #include "characters/behaviours.h"
 #include "characters/object_types.h"
+#include "field/map_collision.h"
 #include "objects/contact.h"
 #include "objects/effect_kinds.h"
 #include "objects/effect_pool.h"

@@ -3,6 +3,7 @@
 #include "characters/abilities.h"
 #include "characters/behaviours.h"
 #include "characters/object_types.h"
+#include "field/map_collision.h"
 #include "objects/contact.h"
 #include "objects/entity_access.h"
 #include "frame/sounds.h"

@@ -6,6 +6,7 @@
 #include "characters/attacks.h"
 #include "characters/enemies_common.h"
 #include "characters/object_types.h"
+#include "field/map_collision.h"
 #include "frame/game_state.h"
 #include "objects/contact.h"
 #include "objects/motion.h"

@@ -7,6 +7,7 @@
 #include "characters/behaviours.h"
 #include "characters/companion_internal.h"
 #include "characters/object_types.h"
+#include "field/map_collision.h"
 #include "frame/shake.h"
 #include "frame/sounds.h"
 #include "objects/contact.h"

@@ -8,6 +8,7 @@
 #include "characters/enemies_brains.h"
 #include "characters/enemies_common.h"
 #include "characters/object_types.h"
+#include "field/map_collision.h"
 #include "frame/game_state.h"
 #include "frame/kit.h"
 #include "objects/contact.h"

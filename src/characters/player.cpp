@@ -4,6 +4,7 @@
 #include "characters/footprints.h"
 #include "characters/object_types.h"
 #include "characters/player.h"
+#include "field/map_collision.h"
 #include "frame/game_state.h"
 #include "objects/contact.h"
 #include "objects/effect_kinds.h"

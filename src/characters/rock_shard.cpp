@@ -2,6 +2,7 @@
 // fly until they hit something, meet a wall or leave the area.
 #include "characters/behaviours.h"
 #include "characters/object_types.h"
+#include "field/map_collision.h"
 #include "frame/sounds.h"
 #include "frame/game_state.h"
 #include "frame/shake.h"

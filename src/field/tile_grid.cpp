@@ -2,6 +2,7 @@
 
 #include "field/map_file.h"
 #include "frame/game_state.h"
+#include "objects/effect_hooks.h"
 #include "objects/effect_kinds.h"
 
 namespace {
@@ -122,4 +123,9 @@ void UpdateTileEffect(int entry) {
   EffectEntry& e = gs.effects[entry];
   if (e.type == EFFECT_FLOOR_TILE) UpdateFloor(e);
   else if (e.type == EFFECT_WALL_TILE) UpdateWall(e);
+}
+
+void RegisterFieldHooks() {
+  SetEffectUpdate(EFFECT_FLOOR_TILE, EFFECT_PHASE_GROUND, UpdateTileEffect);
+  SetEffectUpdate(EFFECT_WALL_TILE, EFFECT_PHASE_GROUND, UpdateTileEffect);
 }

@@ -14,3 +14,7 @@ int TileSlotPattern(int slot);
 
 // The tile behaviour of an effect entry; nothing for other kinds.
 void UpdateTileEffect(int entry);
+
+// The field's entries in the object core's effect table: the floor and
+// wall tiles.
+void RegisterFieldHooks();

@@ -20,8 +20,5 @@ struct GameStateBlock : FrameState,
                         CharactersState,
                         StoryState {};
 
-// Valid once InitGameStateBlock has run.
+// Valid once InitGameStateBlock (loop/game_start.h) has run.
 extern GameStateBlock& gs;
-
-// Gives every field its start value: zero-filled, then the defaults above.
-void InitGameStateBlock();

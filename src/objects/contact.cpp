@@ -5,10 +5,10 @@
 
 #include "objects/contact.h"
 #include "objects/contact_internal.h"
-#include "objects/contact_rules.h"
 #include "objects/geometry.h"
 #include "objects/object_type.h"
 #include "objects/sparks.h"
+#include "objects/type_hooks.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ void ResolveContacts(int self) {
   ObjectRecord& s = gs.objects[self];
   if (s.reflected || (ValidObject(gs.playerIndex) && gs.objects[gs.playerIndex].auxFlag6 == 0))
     s.held = 0;
-  ResetExitCount();
+  if (ContactPassStart start = HooksOf(s.type).contactPassStart) start(self);
   for (int i = 0; i <= gs.objectHighIndex; ++i) {
     // Records are kilobytes apart, too far for the hardware to see the
     // stride: fetch the fields of the test a few records ahead.
@@ -96,6 +96,6 @@ void ResolveContacts(int self) {
     if (other.age < 0 || (other.type != PLAYER && other.hp <= 0)) continue;
     const ObjectRecord& seen = TakeSnapshot(i);
     if ((s.type == OFFSET_FIELD && s.variant == 1) || s.reflected == 1) CounterContact(self, i, seen);
-    ApplyTypeRule(self, i, seen);
+    if (ContactRule rule = HooksOf(s.type).contactRule) rule(self, i, seen);
   }
 }

@@ -1,4 +1,5 @@
-// Shared pieces of the contact pass (not for use outside the object core).
+// Shared pieces of the contact pass, for the object core and the types'
+// contact rules.
 #pragma once
 
 #include "frame/game_state.h"

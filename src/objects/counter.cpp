@@ -2,7 +2,6 @@
 // attacks, enemy bodies, captured balls and the boss.
 #include <cmath>
 
-#include "characters/abilities.h"
 #include "frame/kit.h"
 #include "frame/sounds.h"
 #include "objects/contact.h"
@@ -12,6 +11,7 @@
 #include "objects/object_pool.h"
 #include "objects/object_type.h"
 #include "objects/sparks.h"
+#include "objects/type_hooks.h"
 
 namespace {
 
@@ -144,7 +144,8 @@ void ThrowBackBall(int ballIndex, int self) {
   if (!ValidObject(ballIndex) || !ValidObject(self)) return;
   const ObjectRecord& ball = gs.objects[ballIndex];
   bool field = gs.objects[self].type == OFFSET_FIELD;
-  float theta = field ? ball.angle : AimBall(ballIndex, self, false);
+  ThrowBackAim aim = HooksOf(ball.type).throwBackAim;
+  float theta = field || !aim ? ball.angle : aim(ballIndex, self);
   ThrowBack(ballIndex, self, theta + PI_F, field ? 2 : 1);
 }
 

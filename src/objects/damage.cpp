@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "characters/companion.h"
 #include "frame/game_state.h"
 #include "frame/kit.h"
 #include "frame/sounds.h"
@@ -12,6 +11,7 @@
 #include "objects/object_pool.h"
 #include "objects/object_type.h"
 #include "objects/sparks.h"
+#include "objects/type_hooks.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ void ApplyDamage(int attackerIndex, int victimClass, int victim, int amount) {
     return;
   }
   if (victimClass == 1) {
-    HitCompanion(victim, attacker.x, attacker.y);
+    if (HitReaction react = HooksOf(COMPANION).hitReaction) react(victim, attacker.x, attacker.y);
     return;
   }
   if (v.type == BOSS) {

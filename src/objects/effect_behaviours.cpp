@@ -1,53 +1,36 @@
 #include "objects/effect_behaviours.h"
+#include "objects/object_hooks.h"
 
 #include "frame/game_state.h"
+#include "objects/effect_hooks.h"
 #include "objects/effect_kinds.h"
 #include "objects/effect_pool.h"
 #include "objects/entity_access.h"
 
-void UpdateInterfaceEffect(int entry) {
-  switch (gs.effects[entry].type) {
-    case EFFECT_FOOTPRINT: UpdateFootprintPicture(entry); break;
-    case EFFECT_COMPANION_MARKER: UpdateCompanionMarker(entry); break;
-    case EFFECT_RING: UpdateRing(entry); break;
-    case EFFECT_FILTER: UpdateFilter(entry); break;
-    case EFFECT_EMOTION_MARKER: UpdateEmotionMarker(entry); break;
-    case EFFECT_LIGHT: UpdateLight(entry); break;
-    case EFFECT_PROLOGUE: UpdatePrologue(entry); break;
-    case EFFECT_HEALTH_COUNTER: UpdateHealthCounter(entry); break;
-    case EFFECT_CHARGE_SILHOUETTE: UpdateChargeSilhouette(entry); break;
-    default: break;
-  }
-}
-
-void UpdateParticleEffect(int entry) {
-  switch (gs.effects[entry].type) {
-    case EFFECT_ENERGY: UpdateEnergyParticle(entry); break;
-    case EFFECT_SPARKLE: UpdateSparkle(entry); break;
-    case EFFECT_SHADOW: UpdateShadow(entry); break;
-    case EFFECT_SMOKE: UpdateSmoke(entry); break;
-    case EFFECT_MINI_EXPLOSION: UpdateMiniExplosion(entry); break;
-    case EFFECT_BOSS_AURA: UpdateBossAura(entry); break;
-    case EFFECT_DAMAGE_NUMBER: UpdateDamageNumber(entry); break;
-    case EFFECT_BIRD: UpdateBird(entry); break;
-    case EFFECT_SPARK: UpdateSpark(entry); break;
-    case EFFECT_HEAL: UpdateHealEffect(entry); break;
-    case EFFECT_HOMING_SPARKLE: UpdateHomingSparkle(entry); break;
-    case EFFECT_BALL_AFTERIMAGE:
-    case EFFECT_AFTERIMAGE: UpdateAfterimage(entry); break;
-    case EFFECT_RANGE_MARK: UpdateRangeMark(entry); break;
-    default: break;
-  }
-}
-
 void UpdateGeneralEffect(int entry) {
   if (!fx::LiveEffect(entry)) return;
-  UpdateInterfaceEffect(entry);
-  if (gs.effects[entry].type >= 0) UpdateParticleEffect(entry);
+  RunEffectPhase(entry, EFFECT_PHASE_INTERFACE);
+  if (gs.effects[entry].type >= 0) RunEffectPhase(entry, EFFECT_PHASE_PARTICLE);
   EffectEntry& e = gs.effects[entry];
   if (e.type < 0) return;  // freed by its behaviour
   e.drawX = e.x;
   e.drawY = e.y;
+}
+
+void RegisterObjectHooks() {
+  SetEffectUpdate(EFFECT_ENERGY, EFFECT_PHASE_PARTICLE, UpdateEnergyParticle);
+  SetEffectUpdate(EFFECT_SPARKLE, EFFECT_PHASE_PARTICLE, UpdateSparkle);
+  SetEffectUpdate(EFFECT_SHADOW, EFFECT_PHASE_PARTICLE, UpdateShadow);
+  SetEffectUpdate(EFFECT_SMOKE, EFFECT_PHASE_PARTICLE, UpdateSmoke);
+  SetEffectUpdate(EFFECT_MINI_EXPLOSION, EFFECT_PHASE_PARTICLE, UpdateMiniExplosion);
+  SetEffectUpdate(EFFECT_BOSS_AURA, EFFECT_PHASE_PARTICLE, UpdateBossAura);
+  SetEffectUpdate(EFFECT_BIRD, EFFECT_PHASE_PARTICLE, UpdateBird);
+  SetEffectUpdate(EFFECT_SPARK, EFFECT_PHASE_PARTICLE, UpdateSpark);
+  SetEffectUpdate(EFFECT_HEAL, EFFECT_PHASE_PARTICLE, UpdateHealEffect);
+  SetEffectUpdate(EFFECT_HOMING_SPARKLE, EFFECT_PHASE_PARTICLE, UpdateHomingSparkle);
+  SetEffectUpdate(EFFECT_BALL_AFTERIMAGE, EFFECT_PHASE_PARTICLE, UpdateAfterimage);
+  SetEffectUpdate(EFFECT_AFTERIMAGE, EFFECT_PHASE_PARTICLE, UpdateAfterimage);
+  SetEffectUpdate(EFFECT_RANGE_MARK, EFFECT_PHASE_PARTICLE, UpdateRangeMark);
 }
 
 void FreeMarkerOf(int object) {

@@ -42,16 +42,6 @@ enum EffectKind : int {
 };
 
 // Each takes the entry's slot; an entry may free itself.
-void UpdateFootprintPicture(int entry);
-void UpdateCompanionMarker(int entry);
-void UpdateRing(int entry);
-void UpdateFilter(int entry);
-void UpdateEmotionMarker(int entry);
-void UpdateLight(int entry);
-void UpdatePrologue(int entry);
-void UpdateHealthCounter(int entry);
-void UpdateChargeSilhouette(int entry);
-
 void UpdateEnergyParticle(int entry);
 void UpdateSparkle(int entry);
 void UpdateHomingSparkle(int entry);
@@ -59,7 +49,6 @@ void UpdateSmoke(int entry);
 void UpdateMiniExplosion(int entry);
 void UpdateShadow(int entry);
 void UpdateBossAura(int entry);
-void UpdateDamageNumber(int entry);
 void UpdateBird(int entry);
 void UpdateSpark(int entry);
 void UpdateHealEffect(int entry);

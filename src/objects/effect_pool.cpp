@@ -1,10 +1,9 @@
 #include "objects/effect_pool.h"
 
-#include "field/tile_grid.h"
 #include "frame/game_state.h"
 #include "objects/effect_behaviours.h"
+#include "objects/effect_hooks.h"
 #include "objects/effect_kinds.h"
-#include "story/messages.h"
 
 namespace {
 
@@ -69,7 +68,7 @@ void SpawnEffect(int kind, int variant, float x, float y, int dir, int ownerType
   e.radius = 0;
   e.layer = 0;
   e.selfIndex = slot;
-  if (kind == EFFECT_WINDOW_FRAME || kind == EFFECT_BUBBLE) LinkMessageWindowEffect(int(param1), slot);
+  if (EffectSpawned spawned = EffectSpawnedOf(kind)) spawned(slot);
 }
 
 void FreeEffect(int entry) {
@@ -99,11 +98,11 @@ void FreeEffect(int entry) {
 void UpdateEffects() {
   for (int i = 0; i <= gs.effectHighIndex; ++i) {
     if (gs.effects[i].type < 0) continue;
-    UpdateTileEffect(i);
+    RunEffectPhase(i, EFFECT_PHASE_GROUND);
     if (gs.effects[i].type < 0) continue;
     UpdateGeneralEffect(i);
     if (gs.effects[i].type < 0) continue;
-    UpdateWindowEffect(i);
+    RunEffectPhase(i, EFFECT_PHASE_WINDOW);
   }
 }
 

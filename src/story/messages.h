@@ -9,8 +9,6 @@ void DrawMessageWindows();
 void MoveMessageWindows();
 // A window frame or balloon entry (effect kinds 4 and 6) tied to window `window`.
 void LinkMessageWindowEffect(int window, int entry);
-// The window behaviour of an effect entry (kinds 4 to 7); nothing for others.
-void UpdateWindowEffect(int entry);
 
 // MessageInHere on window 0: opens a message (bubbleStyle -1 = bottom window).
 int OpenMessage(int bubbleStyle, int placement, int entry, int voice, int textSize, int colour,

@@ -5,9 +5,11 @@
 #include <numbers>
 
 #include "frame/game_state.h"
+#include "objects/effect_hooks.h"
 #include "objects/effect_pool.h"
 #include "story/event_text.h"
 #include "story/messages.h"
+#include "story/story_effects.h"
 
 namespace {
 
@@ -198,15 +200,16 @@ void UpdateTail(int slot) {
   SetDrawn(t);
 }
 
+void LinkWindowEffect(int entry) { LinkMessageWindowEffect(int(gs.effects[entry].param1), entry); }
+
 }  // namespace
 
-void UpdateWindowEffect(int entry) {
-  if (entry < 0 || entry >= EFFECT_CAPACITY) return;
-  switch (gs.effects[entry].type) {
-    case EFFECT_WINDOW_FRAME: UpdateWindowFrame(entry); break;
-    case EFFECT_CHOICE_CURSOR: UpdateChoiceCursor(entry); break;
-    case EFFECT_BUBBLE: UpdateBubble(entry); break;
-    case EFFECT_BUBBLE_TAIL: UpdateTail(entry); break;
-    default: break;
-  }
+void RegisterWindowEffects() {
+  SetEffectUpdate(EFFECT_WINDOW_FRAME, EFFECT_PHASE_WINDOW, UpdateWindowFrame);
+  SetEffectUpdate(EFFECT_CHOICE_CURSOR, EFFECT_PHASE_WINDOW, UpdateChoiceCursor);
+  SetEffectUpdate(EFFECT_BUBBLE, EFFECT_PHASE_WINDOW, UpdateBubble);
+  SetEffectUpdate(EFFECT_BUBBLE_TAIL, EFFECT_PHASE_WINDOW, UpdateTail);
+  // A window's frame and bubble tell their window where they are.
+  SetEffectSpawned(EFFECT_WINDOW_FRAME, LinkWindowEffect);
+  SetEffectSpawned(EFFECT_BUBBLE, LinkWindowEffect);
 }

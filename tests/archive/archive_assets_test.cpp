@@ -11,6 +11,7 @@
 #include "frame/game_state.h"
 #include "frame/kit.h"
 #include "frame/kit_files.h"
+#include "loop/game_start.h"
 #include "mkdata.h"
 
 namespace {

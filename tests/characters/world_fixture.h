@@ -8,6 +8,7 @@
 #include "backends/headless/headless_kit.h"
 #include "field/open_floor.h"
 #include "frame/game_state.h"
+#include "loop/game_start.h"
 
 class WorldTest : public ::testing::Test {
  protected:

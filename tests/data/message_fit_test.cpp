@@ -18,6 +18,7 @@
 #include "frame/assets.h"
 #include "frame/game_state.h"
 #include "frame/kit.h"
+#include "loop/game_start.h"
 #include "objects/effect_pool.h"
 #include "pictures_sheets.h"
 #include "sdl/sdl_test_support.h"

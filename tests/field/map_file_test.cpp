@@ -9,6 +9,7 @@
 #include "backends/headless/headless_kit.h"
 #include "field/map_file.h"
 #include "frame/game_state.h"
+#include "loop/game_start.h"
 
 namespace fs = std::filesystem;
 

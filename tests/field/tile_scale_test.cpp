@@ -6,6 +6,7 @@
 #include "field/scene.h"
 #include "frame/game_state.h"
 #include "frontend/stage_setup.h"
+#include "loop/game_start.h"
 #include "objects/effect_pool.h"
 
 TEST(TileEntries, FreshSlotsAreDrawnAtFullSize) {

@@ -20,6 +20,7 @@
 #include "frame/kit_files.h"
 #include "frontend/key_config.h"
 #include "frontend/save_data.h"
+#include "loop/game_start.h"
 #include "scratch_dir.h"
 #include "story/event_text.h"
 

@@ -3,6 +3,7 @@
 #include "characters/object_types.h"
 #include "characters/world_fixture.h"
 #include "frontend/stage_setup.h"
+#include "loop/game_start.h"
 #include "objects/object_pool.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "harness/input_script.h"
 #include "harness/input_tap_kit.h"
 #include "harness/state_hash.h"
+#include "loop/game_start.h"
 
 namespace {
 

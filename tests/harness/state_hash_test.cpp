@@ -10,6 +10,7 @@
 #include "backends/headless/headless_kit.h"
 #include "frame/game_state.h"
 #include "frame/kit.h"
+#include "loop/game_start.h"
 #include "loop/main_loop.h"
 #include "harness/run_start.h"
 #include "harness/state_hash.h"

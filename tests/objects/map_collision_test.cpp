@@ -2,6 +2,7 @@
 
 #include "characters/object_types.h"
 #include "field/map_file.h"
+#include "field/map_collision.h"
 #include "objects/effect_pool.h"
 #include "objects/geometry.h"
 #include "objects/motion.h"

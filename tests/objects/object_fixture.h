@@ -7,6 +7,7 @@
 #include "field/field_state.h"
 #include "field/open_floor.h"
 #include "frame/game_state.h"
+#include "loop/game_start.h"
 #include "objects/object_pool.h"
 
 class ObjectFixture : public ::testing::Test {

@@ -2,6 +2,7 @@
 #include "field/map_file.h"
 #include "frontend/event_pause.h"
 #include "frontend/stage_setup.h"
+#include "loop/game_start.h"
 #include "objects/object_pool.h"
 #include "story/event_dispatch.h"
 #include "story/event_helpers.h"

@@ -1,3 +1,4 @@
+#include "loop/game_start.h"
 #include "scratch_dir.h"
 #include "story/message_window.h"
 

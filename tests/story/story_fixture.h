@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "loop/game_start.h"
 #include "scratch_dir.h"
 #include "backends/headless/headless_kit.h"
 #include "frame/game_state.h"

@@ -12,6 +12,7 @@
 #include "characters/object_types.h"
 #include "frame/game_state.h"
 #include "frame/kit.h"
+#include "loop/game_start.h"
 #include "loop/main_loop.h"
 #include "gtest/gtest.h"
 #include "harness/run_start.h"

@@ -13,6 +13,7 @@
 #include "frame/game_state.h"
 #include "characters/object_types.h"
 #include "frontend/stage_tables.h"
+#include "loop/game_start.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "backends/headless/headless_kit.h"
 #include "backends/sdl/sdl_kit.h"
 #include "frame/game_state.h"
+#include "loop/game_start.h"
 #include "loop/main_loop.h"
 #include "harness/input_script.h"
 #include "harness/input_tap_kit.h"

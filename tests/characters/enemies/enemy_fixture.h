@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "loop/game_start.h"
 #include "scratch_dir.h"
 #include "backends/headless/headless_kit.h"
 #include "backends/headless/media_check.h"

@@ -23,6 +23,7 @@
 #include "field/map_file.h"
 #include "frame/game_state.h"
 #include "frontend/stage_tables.h"
+#include "loop/game_start.h"
 #include "maps_check.h"
 #include "maps_toolkit.h"
 #include "pictures_sheets.h"

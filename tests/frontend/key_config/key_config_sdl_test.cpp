@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "frame/game_state.h"
+#include "loop/game_start.h"
 #include "loop/main_loop.h"
 #include "frontend/key_config.h"
 #include "sdl/sdl_test_support.h"

@@ -9,6 +9,7 @@
 #include "objects/fx_math.h"
 #include "objects/object_type.h"
 #include "story/messages.h"
+#include "story/story_effects.h"
 
 namespace {
 

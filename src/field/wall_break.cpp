@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "field/map_file.h"
+#include "field/map_collision.h"
 #include "frame/game_state.h"
 #include "frame/sounds.h"
 #include "objects/effect_kinds.h"

@@ -1,12 +1,11 @@
-#include "objects/contact_rules.h"
+// The contact rules of the characters' types: pushes, blows, pickups and pulls.
+#include "characters/contact_rules.h"
 
 #include <cmath>
+#include <initializer_list>
 
-#include "characters/footprints.h"
-#include "characters/signs.h"
 #include "frame/kit.h"
 #include "frame/sounds.h"
-#include "frontend/stage_change.h"
 #include "objects/contact.h"
 #include "objects/contact_internal.h"
 #include "objects/effect_pool.h"
@@ -15,13 +14,9 @@
 #include "objects/object_pool.h"
 #include "objects/object_type.h"
 #include "objects/sparks.h"
-#include "story/event_dispatch.h"
-#include "story/event_helpers.h"
+#include "objects/type_hooks.h"
 
 namespace {
-
-// The party members standing on an exit during this contact pass.
-int exitCount = 0;
 
 // Moves `mover` by `amount` along the unit vector from `from` to `mover`
 // (no direction when they share a centre).
@@ -158,46 +153,6 @@ void CompanionRule(int self, int other, const ObjectRecord& seen) {
   }
 }
 
-void TriggerRule(int self, const ObjectRecord& seen) {
-  if (seen.type != PLAYER) return;
-  const ObjectRecord& t = gs.objects[self];
-  int number = int(t.param2);
-  switch (t.variant) {
-    case 0: StartEvent(number); ResetObject(self); break;
-    case 1: SpawnWave(number); ResetObject(self); break;
-    case 3: ReadSign(self, number); break;
-    default: break;
-  }
-}
-
-void ExitRule(int self, int other, const ObjectRecord& seen) {
-  ObjectRecord& e = gs.objects[self];
-  if (e.variant == 0 || e.variant == 2) {
-    if (seen.type == PLAYER) {
-      exitCount += e.variant == 2 ? 2 : 1;
-      e.blendParam = 200;
-    } else if (seen.type == COMPANION && seen.action == 0 && e.variant == 0) {
-      exitCount += 1;
-    }
-    if (exitCount < 2) return;
-    exitCount = 0;
-    if (ValidObject(gs.playerIndex)) {
-      gs.objects[gs.playerIndex].vx = gs.objects[gs.playerIndex].vy = 0.0f;
-      gs.objects[gs.playerIndex].guard = 4;
-    }
-    if (ValidObject(gs.companionIndex)) gs.objects[gs.companionIndex].guard = 4;
-    gs.inputEnabled = 0;
-    EnterStage(int(e.param1));
-  } else if ((e.variant == 1 || e.variant == 3) && (seen.type == PLAYER || seen.type == COMPANION)) {
-    PlaySoundEffect(SE_MAP_MOVE);
-    ObjectRecord& o = gs.objects[other];
-    o.vx = o.vy = 0.0f;
-    o.x = e.param2;
-    o.y = e.param3;
-    if (seen.type == PLAYER) LayFootprint(other, e.x, e.y, o.dir, 1, 1);
-  }
-}
-
 void BallRule(int self, int other, const ObjectRecord& seen) {
   ObjectRecord& b = gs.objects[self];
   if (seen.type == PLAYER) {
@@ -230,30 +185,30 @@ void TornadoRule(int self, int other, const ObjectRecord& seen) {
   }
 }
 
-}  // namespace
-
-void ApplyTypeRule(int self, int other, const ObjectRecord& seen) {
-  const ObjectRecord& s = gs.objects[self];
-  switch (s.type) {
-    case PLAYER: PlayerRule(self, other, seen); break;
-    case MUSHROOM: MushroomRule(self, other, seen); break;
-    case ANT: case SHOOTER: case CHARGER: case SHUTTLER: case SUIT: case BALL_ENEMY:
-      if (s.hp > 0) EnemyRule(self, other, seen);
-      break;
-    case COMPANION: CompanionRule(self, other, seen); break;
-    case TRIGGER: TriggerRule(self, seen); break;
-    case AREA_EXIT: ExitRule(self, other, seen); break;
-    case GAS_CLOUD:
-      if (seen.type == TORNADO && s.age > 15) PullTowardTornado(self, other);
-      break;
-    case ENEMY_ATTACK:
-      if (seen.type == TORNADO && s.variant == 5 && OwnedByEnemy(s) && s.age > 15 && !s.reflected)
-        PullTowardTornado(self, other);
-      break;
-    case CAPTURED_BALL: BallRule(self, other, seen); break;
-    case TORNADO: TornadoRule(self, other, seen); break;
-    default: break;
-  }
+void EnemyRuleWhileAlive(int self, int other, const ObjectRecord& seen) {
+  if (gs.objects[self].hp > 0) EnemyRule(self, other, seen);
 }
 
-void ResetExitCount() { exitCount = 0; }
+void GasCloudRule(int self, int other, const ObjectRecord& seen) {
+  if (seen.type == TORNADO && gs.objects[self].age > 15) PullTowardTornado(self, other);
+}
+
+void EnemyAttackRule(int self, int other, const ObjectRecord& seen) {
+  const ObjectRecord& s = gs.objects[self];
+  if (seen.type == TORNADO && s.variant == 5 && OwnedByEnemy(s) && s.age > 15 && !s.reflected)
+    PullTowardTornado(self, other);
+}
+
+}  // namespace
+
+void RegisterCharacterContactRules() {
+  SetContactRule(PLAYER, PlayerRule);
+  SetContactRule(MUSHROOM, MushroomRule);
+  for (ObjectType enemy : {ANT, SHOOTER, CHARGER, SHUTTLER, SUIT, BALL_ENEMY})
+    SetContactRule(enemy, EnemyRuleWhileAlive);
+  SetContactRule(COMPANION, CompanionRule);
+  SetContactRule(GAS_CLOUD, GasCloudRule);
+  SetContactRule(ENEMY_ATTACK, EnemyAttackRule);
+  SetContactRule(CAPTURED_BALL, BallRule);
+  SetContactRule(TORNADO, TornadoRule);
+}

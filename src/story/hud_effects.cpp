@@ -12,6 +12,7 @@
 #include "objects/effect_pool.h"
 #include "objects/entity_access.h"
 #include "objects/fx_math.h"
+#include "story/story_effects.h"
 
 namespace {
 

@@ -1,0 +1,5 @@
+// The contact rules of the characters' types, reached by the object core
+// through its table of type hooks.
+#pragma once
+
+void RegisterCharacterContactRules();

@@ -1,0 +1,19 @@
+#include "objects/type_hooks.h"
+
+namespace {
+TypeHooks hooks[OBJECT_TYPE_COUNT];
+const TypeHooks noHooks;
+}  // namespace
+
+const TypeHooks& HooksOf(int type) {
+  return type >= 0 && type < OBJECT_TYPE_COUNT ? hooks[type] : noHooks;
+}
+
+void SetContactRule(ObjectType type, ContactRule rule, ContactPassStart passStart) {
+  hooks[type].contactRule = rule;
+  hooks[type].contactPassStart = passStart;
+}
+
+void SetHitReaction(ObjectType type, HitReaction reaction) { hooks[type].hitReaction = reaction; }
+
+void SetThrowBackAim(ObjectType type, ThrowBackAim aim) { hooks[type].throwBackAim = aim; }

@@ -1,0 +1,4 @@
+// The trigger's contact rule, reached through the object core's type hooks.
+#pragma once
+
+void RegisterTriggerContactRule();
