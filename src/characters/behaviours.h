@@ -7,7 +7,6 @@ void UpdatePlayer(int object);        // 0
 void UpdateAreaExit(int object);      // 2
 void UpdateJunkOrItem(int object);    // 21, 11
 void UpdateProp(int object);          // 12, 13, 19
-void UpdateTrigger(int object);       // 15
 void UpdateThutari(int object);       // 16
 void UpdateKyu(int object);           // 17
 void UpdateKaburi(int object);        // 20

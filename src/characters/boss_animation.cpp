@@ -2,16 +2,14 @@
 #include <cmath>
 
 #include "characters/boss.h"
+#include "characters/companion.h"
 #include "characters/enemies_common.h"
 #include "characters/object_types.h"
 #include "frame/game_state.h"
 #include "frame/kit.h"
-#include "story/event_dispatch.h"
-#include "story/event_helpers.h"
+#include "objects/type_hooks.h"
 
 namespace {
-
-constexpr int DEFEAT_EVENT = 16;
 
 void SoundEvery(const ObjectRecord& b, int period) {
   if (b.age % period == 0) PlaySoundEffect(SE_READY_BOSS01);
@@ -87,7 +85,7 @@ void BossDeathStep(int boss) {
   }
   b.workD = 5;
   b.action = 0;
-  StartEvent(DEFEAT_EVENT);
+  if (DefeatReaction defeated = HooksOf(BOSS).defeatReaction) defeated(boss);
   if (b.age % 10 == 0) BossSmokePuff(boss);
   b.vx = b.vy = 0.0f;
   b.auxC += std::sin(static_cast<float>(b.age) * PI_F / 50.0f);

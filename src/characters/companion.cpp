@@ -223,3 +223,16 @@ void HitCompanion(int companion, float fromX, float fromY) {
   StartShake(2, 30.0f, 30.0f, 1, 3, 0.4f);
   SpawnEffect(EFFECT_SPARK, 0, c.x, c.y, 0, COMPANION, 9.0f, -1.0f, -1.0f, -1.0f, companion);
 }
+
+void CalmCompanion() {
+  const int c = gs.companionIndex;
+  if (!IsObjectSlot(c) || gs.objects[c].type != COMPANION) return;
+  ObjectRecord& o = gs.objects[c];
+  o.action = 0;
+  o.guard = 0;
+  o.workH = 0;
+  for (int i = 0; i <= gs.effectHighIndex && i < EFFECT_CAPACITY; ++i) {
+    const EffectEntry& e = gs.effects[i];
+    if ((e.type == EFFECT_BIRD || e.type == EFFECT_EMOTION_MARKER) && e.ownerIndex == c) FreeEffect(i);
+  }
+}

@@ -15,3 +15,6 @@ constexpr int COMPANION_HP_MAX = 10;
 void AnimateCompanion(int object);
 // Damage reaction of the companion, hit from (fromX, fromY).
 void HitCompanion(int companion, float fromX, float fromY);
+// Calms her at once: action, guard and panic time back to rest, her birds
+// and markers gone.
+void CalmCompanion();

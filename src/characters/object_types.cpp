@@ -10,6 +10,7 @@
 #include "field/scene.h"
 #include "frame/game_state.h"
 #include "objects/motion.h"
+#include "objects/type_hooks.h"
 
 namespace {
 
@@ -100,7 +101,9 @@ void UpdateObject(int index) {
   UpdateJunkOrItem(index);
   UpdateProp(index);
   SetUpHiddenBlock(gs.objects[index]);
-  UpdateTrigger(index);
+  // The types whose update lives above the characters (the trigger, in the
+  // story) keep their place in this order.
+  if (ObjectUpdate update = HooksOf(gs.objects[index].type).update) update(index);
   UpdateThutari(index);
   UpdateKyu(index);
   UpdateKaburi(index);

@@ -1,6 +1,6 @@
 // The area exit's contact rule: with the whole party on a stage exit the next
 // stage starts; a door inside the stage moves whoever touches it.
-#include "frontend/frontend_hooks.h"
+#include "frontend/exit_contact.h"
 
 #include "characters/footprints.h"
 #include "frame/game_state.h"
@@ -46,4 +46,4 @@ void ExitRule(int self, int other, const ObjectRecord& seen) {
 
 }  // namespace
 
-void RegisterFrontendHooks() { SetContactRule(AREA_EXIT, ExitRule, StartExitPass); }
+void RegisterExitContactRule() { SetContactRule(AREA_EXIT, ExitRule, StartExitPass); }

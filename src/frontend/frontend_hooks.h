@@ -1,5 +1,5 @@
-// The frontend's entries in the object core's tables: the area exit's
-// contact rule, which changes the stage.
+// The frontend's entries in the lower layers' tables: the area exit's contact
+// rule and the stage loader of the story's events.
 #pragma once
 
 void RegisterFrontendHooks();

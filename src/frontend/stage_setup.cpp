@@ -2,6 +2,7 @@
 
 #include "characters/footprints.h"
 #include "characters/object_types.h"
+#include "field/map_file.h"
 #include "frame/game_state.h"
 #include "frame/kit.h"
 #include "frontend/stage_tables.h"
@@ -147,4 +148,11 @@ void SetUpStage() {
   }
 
   SpawnEffect(EFFECT_FILTER, 1, 0.0f, 0.0f, -1, -1, -1.0f, 255.0f, 255.0f, -1.0f, -1);
+}
+
+void StartStage(int stage) {
+  ResetGame();
+  gs.stageNumber = stage;
+  LoadStageMap();
+  SetUpStage();
 }

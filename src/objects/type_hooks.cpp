@@ -17,3 +17,9 @@ void SetContactRule(ObjectType type, ContactRule rule, ContactPassStart passStar
 void SetHitReaction(ObjectType type, HitReaction reaction) { hooks[type].hitReaction = reaction; }
 
 void SetThrowBackAim(ObjectType type, ThrowBackAim aim) { hooks[type].throwBackAim = aim; }
+
+void SetDefeatReaction(ObjectType type, DefeatReaction reaction) {
+  hooks[type].defeatReaction = reaction;
+}
+
+void SetTypeUpdate(ObjectType type, ObjectUpdate update) { hooks[type].update = update; }

@@ -136,16 +136,3 @@ void ShakeMessageWindow(float amplitude, float period, int dampingStart, float d
   b.workA = dampingStart;
   b.speed = damping;
 }
-
-void CalmCompanion() {
-  const int c = gs.companionIndex;
-  if (!IsObjectSlot(c) || gs.objects[c].type != COMPANION) return;
-  ObjectRecord& o = gs.objects[c];
-  o.action = 0;
-  o.guard = 0;
-  o.workH = 0;
-  for (int i = 0; i <= gs.effectHighIndex && i < EFFECT_CAPACITY; ++i) {
-    const EffectEntry& e = gs.effects[i];
-    if ((e.type == EFFECT_BIRD || e.type == EFFECT_EMOTION_MARKER) && e.ownerIndex == c) FreeEffect(i);
-  }
-}

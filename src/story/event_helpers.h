@@ -9,4 +9,3 @@ void ScatterSpawn(int count, float x, float y, int radius, int type, int variant
 // Releases enemy wave 0..8.
 void SpawnWave(int wave);
 void ShakeMessageWindow(float amplitude, float period, int dampingStart, float damping);
-void CalmCompanion();

@@ -1,11 +1,9 @@
 #include "story/event_steps.h"
 
 #include "characters/object_types.h"
-#include "field/map_file.h"
 #include "frame/game_state.h"
 #include "frame/kit.h"
 #include "frame/sounds.h"
-#include "frontend/stage_setup.h"
 #include "objects/effect_behaviours.h"
 #include "objects/effect_kinds.h"
 #include "objects/effect_pool.h"
@@ -162,11 +160,14 @@ void EndEvent() {
   ClearEventState();
 }
 
+namespace {
+StageLoader stageLoader = nullptr;
+}  // namespace
+
+void SetStageLoader(StageLoader loader) { stageLoader = loader; }
+
 void ChangeStage(int stage) {
-  ResetGame();
-  gs.stageNumber = stage;
-  LoadStageMap();
-  SetUpStage();
+  if (stageLoader) stageLoader(stage);
   gs.fadeDirection = FADE_IN;
   gs.inputEnabled = 0;
   gs.cameraFollowIndex = gs.playerIndex;

@@ -67,8 +67,13 @@ void SpawnEffectAt(int kind, int variant, float x, float y, int owner);
 void EndEvent();
 // Step 0, no event, leaving the camera alone.
 void ClearEventState();
-// ResetGame, the stage, its map and set-up, a fade-in with input held off,
-// the camera on the player; then the event state is cleared.
+// Puts stage `stage` in place of the current one: a fresh game state, the
+// stage's map and objects. The frontend, which owns the stages, fills it at
+// start-up.
+using StageLoader = void (*)(int stage);
+void SetStageLoader(StageLoader loader);
+// The stage loader, a fade-in with input held off, the camera on the
+// player; then the event state is cleared.
 void ChangeStage(int stage);
 // The ending screen; the event state is cleared.
 void ShowEnding();

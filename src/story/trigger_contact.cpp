@@ -2,12 +2,12 @@
 // or its wave, or reads its sign.
 #include "story/trigger_contact.h"
 
-#include "characters/signs.h"
 #include "frame/game_state.h"
 #include "objects/object_pool.h"
 #include "objects/type_hooks.h"
 #include "story/event_dispatch.h"
 #include "story/event_helpers.h"
+#include "story/signs.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "characters/behaviours.h"
 #include "characters/object_types.h"
-#include "characters/signs.h"
 #include "characters/world_fixture.h"
 #include "objects/object_pool.h"
+#include "story/signs.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Reading a sign: its bubble opens above it; two of the signs bite.
-#include "characters/signs.h"
+#include "story/signs.h"
 
 #include "characters/object_types.h"
 #include "frame/game_state.h"

@@ -1,9 +1,12 @@
-// Invisible trigger zones and signs.
-#include "characters/behaviours.h"
+// Invisible trigger zones and signs: their update, reached through the
+// object core's type hooks.
+#include "story/trigger.h"
+
 #include "characters/object_types.h"
 #include "frame/game_state.h"
 #include "objects/contact.h"
 #include "objects/geometry.h"
+#include "objects/type_hooks.h"
 #include "story/messages.h"
 
 namespace {
@@ -34,6 +37,8 @@ void WatchOpenSign(ObjectRecord& o) {
 }
 
 }  // namespace
+
+void RegisterTriggerUpdate() { SetTypeUpdate(TRIGGER, UpdateTrigger); }
 
 void UpdateTrigger(int index) {
   if (!IsObjectSlot(index)) return;
