@@ -4,6 +4,7 @@
 
 #include "frame/game_state.h"
 #include "frame/kit.h"
+#include "objects/effect_kinds.h"
 #include "story/event_text.h"
 #include "story/message_trace.h"
 #include "story/message_window.h"

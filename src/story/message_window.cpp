@@ -4,6 +4,7 @@
 #include "frame/game_state.h"
 #include "frame/kit.h"
 #include "frame/sound_ids.h"
+#include "objects/effect_kinds.h"
 #include "objects/effect_pool.h"
 #include "story/event_text.h"
 #include "story/message_trace.h"

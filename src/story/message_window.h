@@ -2,7 +2,6 @@
 // speaker, revealing one entry of the event text table and handling choices.
 #pragma once
 
-#include "objects/effect_kinds.h"
 
 #include <cstdint>
 

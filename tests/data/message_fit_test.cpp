@@ -20,6 +20,7 @@
 #include "frame/kit.h"
 #include "loop/game_start.h"
 #include "objects/effect_pool.h"
+#include "objects/effect_kinds.h"
 #include "pictures_sheets.h"
 #include "sdl/sdl_test_support.h"
 #include "story/event_text.h"

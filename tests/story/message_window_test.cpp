@@ -1,4 +1,5 @@
 #include "loop/game_start.h"
+#include "objects/effect_kinds.h"
 #include "scratch_dir.h"
 #include "story/message_window.h"
 

@@ -16,6 +16,7 @@
 #include "loop/main_loop.h"
 #include "gtest/gtest.h"
 #include "harness/run_start.h"
+#include "objects/effect_kinds.h"
 #include "objects/geometry.h"
 #include "objects/object_pool.h"
 #include "story/event_text.h"
