@@ -17,6 +17,7 @@
 #include "field/open_floor.h"
 #include "frame/game_state.h"
 #include "objects/object_pool.h"
+#include "support/object_queries.h"
 
 class AbilityFixture : public ::testing::Test {
  protected:
@@ -69,16 +70,4 @@ class AbilityFixture : public ::testing::Test {
     return i;
   }
 
-  int CountObjects(int type, int variant) const {
-    int n = 0;
-    for (int i = 0; i <= gs.objectHighIndex; ++i)
-      if (gs.objects[i].type == type && gs.objects[i].variant == variant) ++n;
-    return n;
-  }
-  int CountEffects(int kind) const {
-    int n = 0;
-    for (int i = 0; i <= gs.effectHighIndex; ++i)
-      if (gs.effects[i].type == kind) ++n;
-    return n;
-  }
 };

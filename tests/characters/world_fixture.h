@@ -9,6 +9,7 @@
 #include "field/open_floor.h"
 #include "frame/game_state.h"
 #include "loop/game_start.h"
+#include "support/object_queries.h"
 
 class WorldTest : public ::testing::Test {
  protected:
@@ -29,11 +30,5 @@ class WorldTest : public ::testing::Test {
       for (int h : actions) held = held || h == a;
       gs.actionHeld[a] = held ? gs.actionHeld[a] + 1 : 0;
     }
-  }
-
-  int CountObjects(int type) const {
-    int n = 0;
-    for (int i = 0; i <= gs.objectHighIndex; ++i) n += gs.objects[i].type == type;
-    return n;
   }
 };

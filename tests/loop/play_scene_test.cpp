@@ -6,6 +6,7 @@
 #include "frame/kit.h"
 #include "objects/object_pool.h"
 #include "frame/frame_fixture.h"
+#include "support/object_queries.h"
 
 // Play frames with a running, never-ending shake: shakeFrames counts the
 // frames whose updates ran.
@@ -84,12 +85,7 @@ TEST_F(PlayScene, ResumingWithReflectLeavesThePlayerToAFreshPress) {
   SpawnObject(PLAYER, 0, 400.0f, 400.0f, 0, -1, 0.0f, 0.0f, 0.0f, 0.0f, -1, 1, 0.0f);
   Frames(2);  // the player initialises
   ASSERT_EQ(gs.objects[gs.playerIndex].age, 2);
-  auto fields = [] {
-    int n = 0;
-    for (int i = 0; i <= gs.objectHighIndex; ++i)
-      n += gs.objects[i].type == OFFSET_FIELD && gs.objects[i].variant == 1;
-    return n;
-  };
+  auto fields = [] { return CountObjects(OFFSET_FIELD, 1); };
   Tap(KEY_SPACE);
   ASSERT_EQ(gs.paused, 1);
   Press(KEY_Z);  // row 0: resume

@@ -9,6 +9,7 @@
 #include "frame/game_state.h"
 #include "loop/game_start.h"
 #include "objects/object_pool.h"
+#include "support/object_queries.h"
 
 class ObjectFixture : public ::testing::Test {
  protected:
@@ -20,10 +21,8 @@ class ObjectFixture : public ::testing::Test {
 
   // Spawns an initialised object (age 0, hp 1) and returns its slot.
   int Place(int type, float x, float y, int radius, int variant = 0) {
+    const int slot = NextObjectSlot();
     SpawnObject(type, variant, x, y, 0, -1, 0, 0, 0, 0, -1, 0, 0);
-    int slot = -1;
-    for (int i = 0; i <= gs.objectHighIndex; ++i)
-      if (gs.objects[i].type == type && gs.objects[i].age == -1) slot = i;
     ObjectRecord& o = gs.objects[slot];
     o.age = 0;
     o.radius = radius;
@@ -39,17 +38,6 @@ class ObjectFixture : public ::testing::Test {
   static void SetCell(int column, int row, int terrainClass, int pattern) {
     gs.fieldMap[column][row].terrainClass = terrainClass;
     gs.fieldMap[column][row].tilePattern = pattern;
-  }
-  int CountObjects(int type) const {
-    int n = 0;
-    for (int i = 0; i <= gs.objectHighIndex; ++i) n += gs.objects[i].type == type;
-    return n;
-  }
-  int CountEffects(int kind, int variant = -1) const {
-    int n = 0;
-    for (int i = 0; i <= gs.effectHighIndex; ++i)
-      n += gs.effects[i].type == kind && (variant < 0 || gs.effects[i].variant == variant);
-    return n;
   }
   HeadlessKit kit;
 };

@@ -18,6 +18,7 @@
 #include "loop/main_loop.h"
 #include "harness/run_start.h"
 #include "objects/object_pool.h"
+#include "support/object_queries.h"
 
 class ScenarioTest : public ::testing::Test {
  protected:
@@ -105,16 +106,9 @@ class ScenarioTest : public ::testing::Test {
   // Spawns a placed object (no owner) and returns its slot.
   static int Place(int type, int variant, float x, float y, int dir, float p1 = -1.0f,
                    float p2 = -1.0f) {
-    int slot = 0;
-    while (slot <= gs.objectHighIndex && gs.objects[slot].type != -1) ++slot;
+    const int slot = NextObjectSlot();
     SpawnObject(type, variant, x, y, dir, -1, p1, p2, -1.0f, -1.0f, -1, -1, 0.0f);
     return slot;
-  }
-  // Live objects of a type.
-  static int Count(int type) {
-    int n = 0;
-    for (int i = 0; i <= gs.objectHighIndex; ++i) n += gs.objects[i].type == type;
-    return n;
   }
   static float Distance(const ObjectRecord& a, const ObjectRecord& b) {
     return std::hypot(a.x - b.x, a.y - b.y);

@@ -4,6 +4,7 @@
 
 #include "characters/attacks.h"
 #include "characters/enemies/enemy_fixture.h"
+#include "support/object_queries.h"
 
 namespace {
 
@@ -11,12 +12,7 @@ using Attacks = EnemyFixture;
 
 int SpawnAttack(int variant, float x, float y, int dir, float p1, float p2, float p3, float p4,
                 int ownerType = ANT, int ownerIndex = -1) {
-  int slot = gs.objectHighIndex + 1;
-  for (int i = 0; i <= gs.objectHighIndex; ++i)
-    if (gs.objects[i].type == -1) {
-      slot = i;
-      break;
-    }
+  const int slot = NextObjectSlot();
   SpawnObject(ENEMY_ATTACK, variant, x, y, dir, ownerType, p1, p2, p3, p4, ownerIndex, -1, 0.0f);
   return slot;
 }
@@ -32,10 +28,10 @@ TEST_F(Attacks, SlashFanReachAndLifetimeByPower) {
     Fresh();
     SpawnAttack(3, 0.0f, 0.0f, 0, c.power, -1.0f, 0.0f, 1.0f);  // ant facing down
     Frame();  // the parent and, in higher slots, its nine blades start
-    ASSERT_EQ(Count(ENEMY_ATTACK, 3), 10);
+    ASSERT_EQ(CountObjects(ENEMY_ATTACK, 3), 10);
     float reach = 0.0f;
     int drawn = 0, frames = 0;
-    while (Count(ENEMY_ATTACK) > 0 && frames < 50) {
+    while (CountObjects(ENEMY_ATTACK) > 0 && frames < 50) {
       drawn = 0;
       for (int i = 0; i <= gs.objectHighIndex; ++i) {
         const ObjectRecord& b = gs.objects[i];
@@ -53,7 +49,7 @@ TEST_F(Attacks, SlashFanReachAndLifetimeByPower) {
     }
     EXPECT_EQ(frames, c.lifetime) << c.power;
     EXPECT_NEAR(reach, c.reach, 1e-2) << c.power;
-    EXPECT_EQ(Count(ENEMY_ATTACK), 0) << "parent removed with its blades";
+    EXPECT_EQ(CountObjects(ENEMY_ATTACK), 0) << "parent removed with its blades";
   }
 }
 
@@ -154,7 +150,7 @@ class GasClouds : public EnemyFixture {
   int leader = -1;
   int Release(float x, float y) {
     SpawnObject(GAS_CLOUD, 0, x, y, 0, MUSHROOM, -1.0f, -1.0f, -1.0f, -1.0f, -1, -1, 0.0f);
-    leader = Find(GAS_CLOUD, 0);
+    leader = FindObject(GAS_CLOUD, 0);
     Frame();
     return leader;
   }
@@ -162,8 +158,8 @@ class GasClouds : public EnemyFixture {
 
 TEST_F(GasClouds, FollowersKeepTheirOffsetAndVanishWithTheLeader) {
   Release(0.0f, 0.0f);
-  ASSERT_EQ(Count(GAS_CLOUD, 1), 4);
-  const int follower = Find(GAS_CLOUD, 1);
+  ASSERT_EQ(CountObjects(GAS_CLOUD, 1), 4);
+  const int follower = FindObject(GAS_CLOUD, 1);
   const ObjectRecord& l = gs.objects[leader];
   const ObjectRecord& f = gs.objects[follower];
   EXPECT_LE(std::fabs(f.x - l.x), 25.0f);
@@ -173,7 +169,7 @@ TEST_F(GasClouds, FollowersKeepTheirOffsetAndVanishWithTheLeader) {
   EXPECT_NEAR(f.y - l.y, dy, 1e-2);
   gs.objects[leader].hp = 0;
   Frames(2);
-  EXPECT_EQ(Count(GAS_CLOUD), 0);
+  EXPECT_EQ(CountObjects(GAS_CLOUD), 0);
 }
 
 TEST_F(GasClouds, ChasesOnlyTheCalmCompanionWithin130) {
@@ -212,7 +208,7 @@ TEST_F(GasClouds, SpentAfter700FramesThenFadesFor50) {
   Frames(49);
   EXPECT_EQ(gs.objects[leader].type, GAS_CLOUD);
   Frame();
-  EXPECT_EQ(Count(GAS_CLOUD), 0);
+  EXPECT_EQ(CountObjects(GAS_CLOUD), 0);
 }
 
 }  // namespace

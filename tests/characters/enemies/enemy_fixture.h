@@ -18,6 +18,7 @@
 #include "field/open_floor.h"
 #include "frame/game_state.h"
 #include "objects/object_pool.h"
+#include "support/object_queries.h"
 
 class EnemyFixture : public ::testing::Test {
  public:
@@ -39,12 +40,7 @@ class EnemyFixture : public ::testing::Test {
   // Spawns an object into the lowest free slot and returns that slot.
   static int Spawn(int type, int variant, float x, float y, int dir = 0, float param1 = 0.0f,
                    int ownerIndex = -1) {
-    int slot = gs.objectHighIndex + 1;
-    for (int i = 0; i <= gs.objectHighIndex; ++i)
-      if (gs.objects[i].type == -1) {
-        slot = i;
-        break;
-      }
+    const int slot = NextObjectSlot();
     SpawnObject(type, variant, x, y, dir, -1, param1, -1.0f, -1.0f, -1.0f, ownerIndex, -1, 0.0f);
     return slot;
   }
@@ -83,18 +79,6 @@ class EnemyFixture : public ::testing::Test {
     for (int k = 0; k < n; ++k) Frame();
   }
 
-  static int Count(int type, int variant = -1) {
-    int n = 0;
-    for (int i = 0; i <= gs.objectHighIndex; ++i)
-      if (gs.objects[i].type == type && (variant < 0 || gs.objects[i].variant == variant)) ++n;
-    return n;
-  }
-  static int Find(int type, int variant = -1) {
-    for (int i = 0; i <= gs.objectHighIndex; ++i)
-      if (gs.objects[i].type == type && (variant < 0 || gs.objects[i].variant == variant))
-        return i;
-    return -1;
-  }
 
   // Gives every sound slot its own loaded handle.
   void LoadSounds() {

@@ -13,7 +13,7 @@ TEST_F(EnemyFrame, SpawnDelayHoldsTheEnemyBack) {
   gs.objects[ant].spawnDelay = 80.0f;
   Frames(80);
   EXPECT_EQ(gs.objects[ant].age, -1);
-  EXPECT_EQ(Count(ENEMY_ATTACK), 0);
+  EXPECT_EQ(CountObjects(ENEMY_ATTACK), 0);
   Frame();
   EXPECT_EQ(gs.objects[ant].age, 0);
   EXPECT_EQ(gs.objects[ant].hp, 16);
@@ -82,9 +82,9 @@ TEST_F(EnemyFrame, DeathExplodesUnlessCaptured) {
     gs.shakeMode = -1;
     Frame();
     EXPECT_EQ(gs.objects[ant].type, -1) << explode;
-    EXPECT_EQ(Count(EXPLOSION), explode) << explode;
+    EXPECT_EQ(CountObjects(EXPLOSION), explode) << explode;
     EXPECT_EQ(gs.shakeMode, explode ? 2 : -1) << explode;
-    const int boom = Find(EXPLOSION);
+    const int boom = FindObject(EXPLOSION);
     if (boom >= 0) ResetObject(boom);
   }
 }
@@ -95,7 +95,7 @@ TEST_F(EnemyFrame, EnemyInAFreshSlotStillExplodes) {
   const int shooter = SpawnReady(SHOOTER, 0, 300.0f, 300.0f);
   gs.objects[shooter].hp = 0;
   Frame();
-  EXPECT_EQ(Count(EXPLOSION), 1);
+  EXPECT_EQ(CountObjects(EXPLOSION), 1);
 }
 
 TEST_F(EnemyFrame, NoItemDropsBeforeStageFour) {
@@ -107,7 +107,7 @@ TEST_F(EnemyFrame, NoItemDropsBeforeStageFour) {
       gs.objects[ant].hp = 0;
       Frame();
     }
-    EXPECT_EQ(Count(ITEM), 0) << stage;
+    EXPECT_EQ(CountObjects(ITEM), 0) << stage;
   }
   gs.stageNumber = 4;
   for (int k = 0; k < 60; ++k) {
@@ -115,7 +115,7 @@ TEST_F(EnemyFrame, NoItemDropsBeforeStageFour) {
     gs.objects[ant].hp = 0;
     Frame();
   }
-  EXPECT_GT(Count(ITEM), 0);  // about one kill in nine drops
+  EXPECT_GT(CountObjects(ITEM), 0);  // about one kill in nine drops
 }
 
 TEST_F(EnemyFrame, DropItemGivesHeartsOnlyWithACompanion) {
@@ -123,11 +123,11 @@ TEST_F(EnemyFrame, DropItemGivesHeartsOnlyWithACompanion) {
     Fresh();
     if (companion) Place(COMPANION, 0.0f, 0.0f);
     for (int k = 0; k < 400; ++k) DropItem(10.0f, 10.0f, ANT);
-    const int items = Count(ITEM);
+    const int items = CountObjects(ITEM);
     EXPECT_GT(items, 10);
     EXPECT_LT(items, 80);
-    EXPECT_EQ(Count(ITEM, 6) > 0, companion);
-    EXPECT_EQ(gs.objects[Find(ITEM)].ownerType, ANT);
+    EXPECT_EQ(CountObjects(ITEM, 6) > 0, companion);
+    EXPECT_EQ(gs.objects[FindObject(ITEM)].ownerType, ANT);
   }
 }
 

@@ -46,12 +46,12 @@ TEST_F(EnemyTypes, AntStrikesAfterSixtyOneFramesOrSixteenWithTheCompanionClose) 
     Frame();
     ASSERT_EQ(gs.objects[ant].action, 3);
     EXPECT_EQ(FramesUntil([&] { return gs.objects[ant].action == 4; }, 100), c.frames);
-    EXPECT_EQ(Count(ENEMY_ATTACK), 0);
+    EXPECT_EQ(CountObjects(ENEMY_ATTACK), 0);
     Frame();  // the strike: one slash parent and its fan of nine blades
-    const int parent = Find(ENEMY_ATTACK, 3);
+    const int parent = FindObject(ENEMY_ATTACK, 3);
     ASSERT_GE(parent, 0);
     EXPECT_EQ(gs.objects[parent].param1, c.power);
-    EXPECT_EQ(Count(ENEMY_ATTACK, 3), 10);
+    EXPECT_EQ(CountObjects(ENEMY_ATTACK, 3), 10);
     Frame();
     EXPECT_EQ(gs.objects[ant].action, 1);
     EXPECT_EQ(FramesUntil([&] { return gs.objects[ant].action == 0; }, 100), 60);
@@ -87,7 +87,7 @@ TEST_F(EnemyTypes, ShooterVolleys) {
     int firstShot = -1, lastShot = -1, shots = 0;
     for (int n = 1; n <= 150; ++n) {
       Frame();
-      const int now = Count(ENEMY_ATTACK, 5);
+      const int now = CountObjects(ENEMY_ATTACK, 5);
       if (now > shots) {
         if (firstShot < 0) firstShot = n;
         lastShot = n;
@@ -99,7 +99,7 @@ TEST_F(EnemyTypes, ShooterVolleys) {
     EXPECT_EQ(lastShot - firstShot, (c.shots - 1) * c.gap) << c.variant;
     if (c.variant == 2) {  // never turns: both shots fly straight down
       EXPECT_EQ(gs.objects[shooter].dir, 0);
-      const ObjectRecord& shot = gs.objects[Find(ENEMY_ATTACK, 5)];
+      const ObjectRecord& shot = gs.objects[FindObject(ENEMY_ATTACK, 5)];
       EXPECT_NEAR(shot.vx, 0.0f, 1e-3);
       EXPECT_NEAR(shot.vy, 4.0f, 1e-3);
     } else {
@@ -116,7 +116,7 @@ TEST_F(EnemyTypes, ChargerWindsUpThenChargesFor81FramesWithABodyAttack) {
   // The wind-up flips to the charge once its timer passes 80.
   EXPECT_EQ(FramesUntil([&] { return gs.objects[charger].action == 4; }, 200), 82);
   const int charge = FramesUntil([&] {
-    EXPECT_LE(Count(ENEMY_ATTACK, 6), 2);  // each body attack lives two frames
+    EXPECT_LE(CountObjects(ENEMY_ATTACK, 6), 2);  // each body attack lives two frames
     return gs.objects[charger].action != 4;
   }, 200);
   EXPECT_EQ(charge, 81);
@@ -154,7 +154,7 @@ TEST_F(EnemyTypes, BallEnemyRollsAfterThirtyFramesAndSleepsAgain) {
   EXPECT_EQ(FramesUntil([&] { return gs.objects[ball].action == 4; }, 100), 30);
   Frame();
   EXPECT_GT(gs.objects[ball].vx, 0.0f);
-  EXPECT_EQ(Count(ENEMY_ATTACK, 6), 1);
+  EXPECT_EQ(CountObjects(ENEMY_ATTACK, 6), 1);
   gs.objects[player].x = 5000.0f;
   Frame();
   EXPECT_EQ(gs.objects[ball].action, 1);
@@ -175,10 +175,10 @@ TEST_F(EnemyTypes, ShedSuitReArmsAfter501FramesWithAFallingShield) {
   Frames(500);
   EXPECT_EQ(e.variant, 0);
   EXPECT_NE(e.action, 7);
-  EXPECT_EQ(Count(SHIELD), 0);
+  EXPECT_EQ(CountObjects(SHIELD), 0);
   Frame();
   EXPECT_EQ(e.action, 7);
-  const int shield = Find(SHIELD);
+  const int shield = FindObject(SHIELD);
   ASSERT_GE(shield, 0);
   EXPECT_EQ(gs.objects[shield].ownerIndex, suit);
   for (int n = 0; n < 60 && e.variant == 0; ++n) {
@@ -227,7 +227,7 @@ TEST_F(EnemyTypes, ShuttlerMovesStraightWithABodyAttack) {
   EXPECT_EQ(gs.objects[shuttler].action, 4);
   EXPECT_NEAR(gs.objects[shuttler].vx, -3.0f, 1e-3);
   EXPECT_NEAR(gs.objects[shuttler].vy, 0.0f, 1e-3);
-  EXPECT_EQ(Count(ENEMY_ATTACK, 6), 1);
+  EXPECT_EQ(CountObjects(ENEMY_ATTACK, 6), 1);
   Frames(10);
   EXPECT_NEAR(gs.objects[shuttler].x, -30.0f, 1e-2);
 }

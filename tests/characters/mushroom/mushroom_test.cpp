@@ -8,10 +8,10 @@ using Mushroom = EnemyFixture;
 // Frames (from the first update after initialisation) at which a cloud leaves.
 std::vector<int> PuffFrames(int frames) {
   std::vector<int> at;
-  int clouds = EnemyFixture::Count(GAS_CLOUD, 0);
+  int clouds = CountObjects(GAS_CLOUD, 0);
   for (int n = 1; n <= frames; ++n) {
     EnemyFixture::Frame();
-    const int now = EnemyFixture::Count(GAS_CLOUD, 0);
+    const int now = CountObjects(GAS_CLOUD, 0);
     if (now > clouds) at.push_back(n);
     clouds = now;
   }
