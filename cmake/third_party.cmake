@@ -74,13 +74,6 @@ ruka_force(SDL2TTF_VENDORED OFF)
 ruka_force(SDL2TTF_HARFBUZZ OFF)
 add_subdirectory(${RUKA_THIRD_PARTY_DIR}/SDL2_ttf ${CMAKE_BINARY_DIR}/third_party/SDL2_ttf EXCLUDE_FROM_ALL)
 
-# Their own warnings are not ours to fix.
-foreach(lib SDL2-static SDL2main freetype SDL2_image SDL2_mixer SDL2_ttf)
-  if(TARGET ${lib})
-    set_property(TARGET ${lib} PROPERTY COMPILE_WARNING_AS_ERROR OFF)
-  endif()
-endforeach()
-
 add_library(ruka_sdl_libs INTERFACE)
 target_link_libraries(ruka_sdl_libs INTERFACE SDL2_image SDL2_mixer SDL2_ttf SDL2::SDL2-static)
 if(TARGET SDL2::SDL2main)

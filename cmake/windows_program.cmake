@@ -3,6 +3,10 @@
 # (the kit's window icon) when one is given.
 set_target_properties(rukanohi PROPERTIES WIN32_EXECUTABLE ON)
 target_link_options(rukanohi PRIVATE -static -static-libgcc -static-libstdc++)
+# No symbols in the shipped program: a third of its size.
+if(NOT CMAKE_BUILD_TYPE MATCHES "Deb")
+  target_link_options(rukanohi PRIVATE -s)
+endif()
 
 set(RUKA_WINDOWS_ICON "" CACHE FILEPATH "The program's icon (.ico); none when empty")
 if(RUKA_WINDOWS_ICON)
