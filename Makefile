@@ -92,7 +92,7 @@ package: data
 # UndefinedBehaviorSanitizer. The sanitizer build holds only what the tests
 # run (the unit tests, the tester's launcher and the game binary, which
 # the tests of a missing data folder start) and shares the data.
-test: test-plain test-asan
+test: test-plain test-asan windows-test
 
 # The package is built first: its validators and the installed game's run
 # are tests of the plain suite.
@@ -157,17 +157,17 @@ WIN_ICON   := $(WIN_BUILD)/rukanohi.ico
 WIN_STAGE  := $(WIN_BUILD)/zip/rukanohi
 WIN_FONTS  := /usr/share/fonts/opentype/ipafont-mincho/ipamp.ttf \
   /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf /usr/share/fonts/opentype/ipaexfont-gothic/ipaexg.ttf
-# The art of the icon: the first cell (128 x 128, Ruka facing down) of the character sheet.
-WIN_ICON_ART := $(RUN_DIR)/mydat/pict/キャラ/ruka.png
+# The application icon drawn by mkdata --icons (in the Linux build), 16 to 256 px.
+WIN_ICON_ART := $(BUILD)/icons/hicolor
 
 $(WIN_BUILD)/build.ninja:
 	cmake -S . -B $(WIN_BUILD) -G $(GENERATOR) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
 	  -DCMAKE_BUILD_TYPE=Release -DRUKA_BUILD_TESTS=OFF -DRUKA_BUILD_BENCH=OFF -DRUKA_BUILD_TOOLS=OFF \
 	  -DRUKA_WINDOWS_ICON=$(abspath $(WIN_ICON))
 
-$(WIN_ICON): $(DATA_STAMP)
+$(WIN_ICON): $(WIN_ICON_ART)/256x256/apps/rukanohi.png
 	mkdir -p $(dir $@)
-	convert '$(WIN_ICON_ART)[128x128+0+0]' +repage -define icon:auto-resize=64,48,32,16 $@
+	convert $(foreach s,16 24 32 48 64 256,$(WIN_ICON_ART)/$(s)x$(s)/apps/rukanohi.png) $@
 
 windows: data
 	@$(MAKE) --no-print-directory $(WIN_ICON) $(WIN_BUILD)/build.ninja
