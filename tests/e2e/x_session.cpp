@@ -181,8 +181,8 @@ bool XSession::HoldKeyUntil(const std::string& key, double seconds,
   return held;
 }
 
-bool XSession::Grab(ScreenGrab& out, const std::string& pngPath, const std::string& window) {
-  if (Shell("import -window '" + window + "' '" + pngPath + "' 2>/dev/null") != 0) return false;
+bool XSession::Grab(ScreenGrab& out, const std::string& pngPath) {
+  if (Shell("import -window root '" + pngPath + "' 2>/dev/null") != 0) return false;
   SDL_Surface* loaded = IMG_Load(pngPath.c_str());
   if (!loaded) return false;
   SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
@@ -200,10 +200,10 @@ bool XSession::Grab(ScreenGrab& out, const std::string& pngPath, const std::stri
 }
 
 bool GrabUntil(XSession& x, const std::string& png, ScreenGrab& grab, double seconds,
-               const std::function<bool(const ScreenGrab&)>& good, const std::string& window) {
+               const std::function<bool(const ScreenGrab&)>& good) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(int(seconds * 1000));
   do {
-    if (x.Grab(grab, png, window) && good(grab)) return true;
+    if (x.Grab(grab, png) && good(grab)) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(250));
   } while (std::chrono::steady_clock::now() < end && x.ProgramRunning());
   return false;

@@ -52,9 +52,8 @@ class XSession {
   // Holds a key down until `done` holds (asked about five times a second),
   // `seconds` pass or the program ends; true when `done` held.
   bool HoldKeyUntil(const std::string& key, double seconds, const std::function<bool()>& done);
-  // Grabs the screen (or the X window `window`, an id) with ImageMagick's
-  // import; false when it fails.
-  bool Grab(ScreenGrab& out, const std::string& pngPath, const std::string& window = "root");
+  // Grabs the screen with ImageMagick's import; false when it fails.
+  bool Grab(ScreenGrab& out, const std::string& pngPath);
   // Runs a shell command with DISPLAY set to this display; its exit status.
   int Shell(const std::string& command);
 
@@ -63,10 +62,10 @@ class XSession {
   std::string display_;
 };
 
-// Grabs the screen (or `window`) until `good` holds, `seconds` pass or the
-// program ends; `grab` holds the last grab.
+// Grabs the screen until `good` holds, `seconds` pass or the program ends;
+// `grab` holds the last grab.
 bool GrabUntil(XSession& x, const std::string& png, ScreenGrab& grab, double seconds,
-               const std::function<bool(const ScreenGrab&)>& good, const std::string& window = "root");
+               const std::function<bool(const ScreenGrab&)>& good);
 
 // A picture, not a blank or black screen, in the middle 800 x 600 of a
 // 1024 x 768 grab (where the title picture sits).
