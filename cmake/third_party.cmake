@@ -26,6 +26,18 @@ ruka_force(SDL2_DISABLE_UNINSTALL ON)
 foreach(unused HAPTIC HIDAPI POWER SENSOR LOCALE MISC VULKAN OPENGLES)
   ruka_force(SDL_${unused} OFF)
 endforeach()
+if(EMSCRIPTEN)
+  # A page draws through WebGL (SDL's GLES2 renderer) and has one thread:
+  # threads in the browser need cross-origin isolation, which a plain static
+  # server does not give. No test drivers either.
+  ruka_force(SDL_OPENGLES ON)
+  ruka_force(SDL_OPENGL OFF)
+  ruka_force(SDL_THREADS OFF)
+  ruka_force(SDL_PTHREADS OFF)
+  foreach(unused DISKAUDIO DUMMYAUDIO DUMMYVIDEO OFFSCREEN)
+    ruka_force(SDL_${unused} OFF)
+  endforeach()
+endif()
 add_subdirectory(${RUKA_THIRD_PARTY_DIR}/SDL2 ${CMAKE_BINARY_DIR}/third_party/SDL2 EXCLUDE_FROM_ALL)
 
 # FreeType with none of its optional libraries; SDL_ttf finds it through

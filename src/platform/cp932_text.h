@@ -21,5 +21,5 @@ class Cp932Converter {
 
  private:
   Cp932Direction direction;
-  void* state = nullptr;  // iconv's descriptor where iconv is used
+  [[maybe_unused]] void* state = nullptr;  // iconv's descriptor where iconv is used
 };
