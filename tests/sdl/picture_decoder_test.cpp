@@ -52,6 +52,37 @@ TEST(PictureDecoder, BrokenFilesSayWhyAndStopDropsWhatIsLeft) {
   ASSERT_TRUE(decoder.Take(30));
 }
 
+// Without a worker nothing decodes until asked: a sheet after each
+// DecodeOneHere, or at once when it is taken.
+TEST(PictureDecoder, WithoutAWorkerSheetsDecodeOnlyWhenAsked) {
+  const std::vector<uint8_t> png = GridPng(2, 2, 8, 8);
+  PictureDecoder decoder(false);
+  for (int id = 0; id < 4; ++id) decoder.Submit(id, png, kGrid);
+  int id = -1;
+  std::unique_ptr<DecodedSheet> sheet;
+  EXPECT_FALSE(decoder.TakeFinished(id, sheet)) << "decoded behind the caller's back";
+
+  ASSERT_TRUE(decoder.DecodeOneHere());
+  ASSERT_TRUE(decoder.TakeFinished(id, sheet));
+  EXPECT_EQ(id, 0);
+  ASSERT_TRUE(sheet && sheet->pixels);
+  EXPECT_FALSE(decoder.TakeFinished(id, sheet)) << "one sheet per call";
+
+  sheet = decoder.Take(3);  // drawn before its turn: decoded at once
+  ASSERT_TRUE(sheet && sheet->pixels);
+  ASSERT_TRUE(decoder.DecodeOneHere());
+  ASSERT_TRUE(decoder.Take(1));
+  ASSERT_TRUE(decoder.DecodeOneHere());
+  ASSERT_TRUE(decoder.TakeFinished(id, sheet));
+  EXPECT_EQ(id, 2);
+  EXPECT_FALSE(decoder.DecodeOneHere()) << "nothing left";
+
+  PictureDecoder threaded;
+  threaded.Submit(0, png, kGrid);
+  EXPECT_FALSE(threaded.DecodeOneHere()) << "the worker decodes";
+  EXPECT_TRUE(threaded.Take(0));
+}
+
 // A cell larger than the largest texture cannot be packed: the sheet fails
 // to decode rather than draw from outside its texture.
 TEST(PictureDecoder, CellsLargerThanATextureAreRefused) {

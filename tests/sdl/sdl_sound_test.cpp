@@ -70,6 +70,53 @@ TEST_F(SdlSound, WithoutADeviceItRunsSilentLikeTheHeadlessBackend) {
   EXPECT_EQ(kit->IsSoundPlaying(loop), 0);
 }
 
+// A browser's rule: no sound before the user presses something. Until the
+// first press the kit runs silent with the sounds kept; at the press they
+// decode, the volume set meanwhile applies and the loop playing silently
+// starts to sound. A gamepad button is no such press.
+TEST_F(SdlSound, SilentUntilTheFirstPressThenSounding) {
+  SdlKitOptions options;
+  options.soundAtFirstPress = true;
+  SdlKit kit(options);
+  ASSERT_EQ(kit.Startup(), 0);
+  const std::string music = std::string(RUKA_RUN_DIR) + "/mydat/sound/bgm/BGM_BATTLE1.mp3";
+  const int bgm = kit.LoadSound(music.c_str(), 3);
+  const int loop = kit.LoadSound(folder.Path("se/tone.pkd").c_str(), 3);
+  const int once = kit.LoadSound(folder.Path("se/tone.pkd").c_str(), 3);
+  ASSERT_EQ(bgm, 1) << "generate the data set first (make data)";
+  kit.SetSoundVolume(128, loop);
+  kit.SetSoundVolume(51, bgm);
+  kit.PlaySound(bgm, PLAY_LOOP, 1);
+  kit.PlaySound(loop, PLAY_LOOP, 1);
+  kit.PlaySound(once, PLAY_BACK, 1);
+  EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << "no device before a press";
+  EXPECT_EQ(kit.IsSoundPlaying(loop), 1);
+
+  SDL_Event pad{};
+  pad.type = SDL_CONTROLLERBUTTONDOWN;
+  SDL_PushEvent(&pad);
+  EXPECT_EQ(kit.PumpMessages(), 0);
+  kit.Present();
+  EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << "a gamepad button opened the device";
+  EXPECT_EQ(kit.IsSoundPlaying(once), 0);
+
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.scancode = SDL_SCANCODE_Z;
+  SDL_PushEvent(&key);
+  EXPECT_EQ(kit.PumpMessages(), 0);
+  ASSERT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 1);
+  EXPECT_EQ(Mix_Playing(-1), 1) << "the loop sounds, the ended one-shot does not";
+  EXPECT_EQ(kit.IsSoundPlaying(loop), 1);
+  EXPECT_EQ(Mix_PlayingMusic(), 1);
+  EXPECT_EQ(Mix_VolumeMusic(-1), 26);
+  kit.StopSound(loop);
+  EXPECT_EQ(kit.IsSoundPlaying(loop), 0);
+  kit.PlaySound(once, PLAY_BACK, 1);
+  EXPECT_EQ(Mix_Playing(-1), 1);
+  kit.Shutdown();
+}
+
 // The music of the default data is long: it streams from its file with one
 // voice instead of being decoded whole; a short sound still plays from memory
 // on channels of its own.

@@ -83,7 +83,7 @@ std::unique_ptr<DecodedSheet> DecodePictureSheet(const std::vector<uint8_t>& byt
 
 void PictureDecoder::Submit(int id, std::vector<uint8_t> bytes, const SheetGrid& grid) {
   std::lock_guard<std::mutex> lock(mutex);
-  if (!worker.joinable()) {
+  if (useWorker && !worker.joinable()) {
     stopping = false;
     worker = std::thread([this] { Work(); });
   }
@@ -135,6 +135,18 @@ bool PictureDecoder::TakeFinished(int& id, std::unique_ptr<DecodedSheet>& sheet)
   sheet = std::move(finished.begin()->second);
   finished.erase(finished.begin());
   changed.notify_all();
+  return true;
+}
+
+bool PictureDecoder::DecodeOneHere() {
+  std::unique_lock<std::mutex> lock(mutex);
+  if (useWorker || queued.empty() || finished.size() >= MAX_WAITING) return false;
+  Job job = std::move(queued.front());
+  queued.pop_front();
+  lock.unlock();
+  std::unique_ptr<DecodedSheet> sheet = DecodePictureSheet(job.bytes, job.grid);
+  lock.lock();
+  finished.emplace(job.id, std::move(sheet));
   return true;
 }
 

@@ -55,9 +55,13 @@ std::unique_ptr<DecodedSheet> DecodePictureSheet(const std::vector<uint8_t>& byt
 // One worker thread decoding submitted sheets in order. Finished sheets wait
 // to be taken; the worker holds back while two are waiting, so decoded
 // pixels never pile up.
+//
+// Without a worker (where the program has one thread: a web page), the
+// sheets wait until `DecodeOneHere` decodes the next on the caller's thread.
 class PictureDecoder {
  public:
   PictureDecoder() = default;
+  explicit PictureDecoder(bool onWorker) : useWorker(onWorker) {}
   ~PictureDecoder() { Stop(); }
   PictureDecoder(const PictureDecoder&) = delete;
   PictureDecoder& operator=(const PictureDecoder&) = delete;
@@ -68,6 +72,9 @@ class PictureDecoder {
   std::unique_ptr<DecodedSheet> Take(int id);
   // A finished sheet, without waiting; false when none is finished.
   bool TakeFinished(int& id, std::unique_ptr<DecodedSheet>& sheet);
+  // Without a worker: decodes the next sheet submitted, to be taken as
+  // finished. false when there is none (or a worker does the decoding).
+  bool DecodeOneHere();
   // Drops the sheets not taken yet and ends the worker.
   void Stop();
 
@@ -86,5 +93,6 @@ class PictureDecoder {
   int decoding = -1;  // id the worker is decoding, -1 none
   std::map<int, std::unique_ptr<DecodedSheet>> finished;
   bool stopping = false;
+  bool useWorker = true;
   std::thread worker;
 };

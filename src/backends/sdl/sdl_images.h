@@ -7,9 +7,10 @@
 // Handles count 1, 2, 3... in load order, as in the headless backend; a
 // refused load gives -1 per cell and uses no numbers.
 //
-// The files are read when loaded, decoded on a worker thread, and made into
-// textures after a frame is shown, or at once when a cell of theirs is drawn
-// first: the title shows while the rest of the pictures decode.
+// The files are read when loaded, decoded on a worker thread (or, without
+// one, a sheet after each frame shown), and made into textures after a frame
+// is shown, or at once when a cell of theirs is drawn first: the title shows
+// while the rest of the pictures decode.
 #pragma once
 
 #include <SDL.h>
@@ -25,7 +26,9 @@ class SdlCanvas;
 
 class SdlImages {
  public:
-  explicit SdlImages(SdlCanvas& target) : canvas(target) {}
+  // `decodeOnWorker` false: no worker thread; `DecodeOneQueued` decodes.
+  explicit SdlImages(SdlCanvas& target, bool decodeOnWorker = true)
+      : canvas(target), decoder(decodeOnWorker) {}
   ~SdlImages() { Clear(); }
   SdlImages(const SdlImages&) = delete;
   SdlImages& operator=(const SdlImages&) = delete;
@@ -37,6 +40,8 @@ class SdlImages {
   void ApplyFilter();
   // Makes textures of the sheets decoded so far (after a frame is shown).
   void UploadDecoded();
+  // Without a worker: decodes the next sheet waiting (after a frame is shown).
+  void DecodeOneQueued() { decoder.DecodeOneHere(); }
   void Clear();
 
  private:

@@ -40,7 +40,7 @@ bool RealDisplay() {
 
 }  // namespace
 
-SdlKit::SdlKit(const SdlKitOptions& o) : options(o) {}
+SdlKit::SdlKit(const SdlKitOptions& o) : options(o), resizable(o.resizable) {}
 
 SdlKit::~SdlKit() {
   if (started) Shutdown();
@@ -68,7 +68,7 @@ void SdlKit::SetScreenMode(int w, int h, int, int) {
   height = h;
 }
 
-void SdlKit::SetWindowResizable(int r, int) { resizable = r != 0; }
+void SdlKit::SetWindowResizable(int r, int) { resizable = r != 0 && options.resizable; }
 
 void SdlKit::SetDrawFilter(int bilinear) {
   canvas.SetBilinear(bilinear != 0);
@@ -101,7 +101,7 @@ int SdlKit::StartOffscreen() {
 
 SDL_Renderer* SdlKit::CreateRenderer(bool withVsync) {
   Uint32 flags = SDL_RENDERER_TARGETTEXTURE | (withVsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-  for (const char* driver : {"opengl", "software"}) {
+  for (const char* driver : {"opengl", "opengles2", "software"}) {
     int index = RenderDriverIndex(driver);
     if (index < 0) continue;
     if (SDL_Renderer* r = SDL_CreateRenderer(window, index, flags)) return r;
@@ -135,7 +135,10 @@ int SdlKit::StartWindow() {
     return -1;
   }
   SDL_SetWindowMinimumSize(window, width / 4, height / 4);
-  sound.Open();
+  if (options.soundAtFirstPress)
+    sound.OpenAtFirstPress();
+  else
+    sound.Open();
   devices.Open();
   KitSeedRandom(uint64_t(SDL_GetPerformanceCounter()));
   pacer.ticksPerSecond = int64_t(SDL_GetPerformanceFrequency());
@@ -181,6 +184,9 @@ int SdlKit::PumpMessages() {
     // F11, not Alt+Enter: Enter is a game key.
     if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.scancode == SDL_SCANCODE_F11)
       ToggleFullscreen();
+    if (sound.WaitingForPress() &&
+        (e.type == SDL_KEYDOWN || e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_FINGERDOWN))
+      sound.FirstPress();
     devices.HandleEvent(e);
   }
   return quit ? 1 : 0;
@@ -203,8 +209,9 @@ void SdlKit::Present() {
   }
   canvas.PresentToWindow();
   if (onPresented) onPresented();
-  images.UploadDecoded();  // in the time the frame would wait anyway
-  WaitForNextFrame();
+  images.DecodeOneQueued();  // in the time the frame would wait anyway
+  images.UploadDecoded();
+  if (options.paceFrames) WaitForNextFrame();
 }
 
 void SdlKit::WaitForNextFrame() {

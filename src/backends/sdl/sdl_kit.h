@@ -48,6 +48,11 @@ struct SdlKitOptions {
   bool offscreen = false;
   uint64_t seed = HeadlessKit::DEFAULT_SEED;  // off-screen mode only
   bool keepBackBuffer = false;                // window mode: for screenshots
+  // Window mode, for a host that runs the frame loop itself (a web page):
+  bool paceFrames = true;      // false: Present returns at once; the host keeps 60 Hz
+  bool resizable = true;       // false: the window keeps its size (a page scales it)
+  bool soundAtFirstPress = false;  // silent until the first key, button or touch press
+  bool decodeOnWorker = true;  // false: pictures decode one sheet after each frame
 };
 
 class SdlKit : public KitBackend {
@@ -125,7 +130,7 @@ class SdlKit : public KitBackend {
   SDL_Surface* screen = nullptr;  // off-screen target
   SDL_Renderer* renderer = nullptr;
   SdlCanvas canvas;
-  SdlImages images{canvas};
+  SdlImages images{canvas, options.decodeOnWorker};
   SdlText text{canvas};
   SdlSound sound;
   SdlInput devices;

@@ -10,6 +10,32 @@
 
 bool SdlSound::Open() {
   Close();
+  return OpenDevice();
+}
+
+void SdlSound::OpenAtFirstPress() {
+  Close();
+  waitingForPress = true;
+}
+
+void SdlSound::FirstPress() {
+  if (!waitingForPress) return;
+  waitingForPress = false;
+  if (!OpenDevice()) {
+    for (Sound& s : sounds) std::vector<uint8_t>().swap(s.file);
+    return;
+  }
+  for (size_t handle = 1; handle < sounds.size(); ++handle) {
+    Sound& s = sounds[handle];
+    if (s.file.empty()) continue;
+    Prepare(s, std::move(s.file));
+    if (s.chunk) Mix_VolumeChunk(s.chunk, s.volume);
+    if (s.silentPlaying && s.silentLooping) Play(int(handle), PLAY_LOOP);
+    s.silentPlaying = s.silentLooping = false;
+  }
+}
+
+bool SdlSound::OpenDevice() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
       Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
     std::fprintf(stderr, "kit: no audio device, running silent: %s\n", SDL_GetError());
@@ -44,6 +70,7 @@ void SdlSound::Close() {
   }
   sounds.clear();
   sounds.emplace_back();
+  waitingForPress = false;
   if (open) {
     Mix_CloseAudio();
     Mix_Quit();
@@ -57,19 +84,23 @@ int SdlSound::Load(const char* path, int playBuffers) {
   if (!path || !KitLoadFile(path, bytes) || !LooksLikeSound(bytes)) return KIT_INVALID_HANDLE;
   Sound s;
   s.voices = playBuffers < 1 ? 1 : playBuffers > MAX_VOICES ? MAX_VOICES : playBuffers;
-  if (open) {
-    s.music = Stream(bytes);
-    if (s.music) {
-      s.file = std::move(bytes);  // the stream reads it while it plays (a move keeps the buffer)
-      s.voices = 1;
-    } else {
-      s.chunk = Decode(bytes, s.samples);
-      if (!s.chunk)
-        std::fprintf(stderr, "kit: cannot decode sound %s: %s\n", path, Mix_GetError());
-    }
-  }
+  s.path = path;
+  if (open) Prepare(s, std::move(bytes));
+  else if (waitingForPress) s.file = std::move(bytes);
   sounds.push_back(std::move(s));
   return int(sounds.size() - 1);
+}
+
+void SdlSound::Prepare(Sound& s, std::vector<uint8_t> bytes) {
+  s.music = Stream(bytes);
+  if (s.music) {
+    s.file = std::move(bytes);  // the stream reads it while it plays (a move keeps the buffer)
+    s.voices = 1;
+    return;
+  }
+  s.chunk = Decode(bytes, s.samples);
+  if (!s.chunk)
+    std::fprintf(stderr, "kit: cannot decode sound %s: %s\n", s.path.c_str(), Mix_GetError());
 }
 
 Mix_Music* SdlSound::Stream(const std::vector<uint8_t>& bytes) {
@@ -162,7 +193,7 @@ void SdlSound::Stop(int handle) {
 
 void SdlSound::SetVolume(int volume, int handle) {
   Sound* s = Find(handle);
-  if (!s || (!s->chunk && !s->music)) return;
+  if (!s) return;
   int v = volume < 0 ? 0 : volume > 255 ? 255 : volume;
   s->volume = (v * MIX_MAX_VOLUME + 127) / 255;
   if (s->chunk) Mix_VolumeChunk(s->chunk, s->volume);

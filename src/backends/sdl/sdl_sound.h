@@ -15,6 +15,12 @@
 // Without an audio device the kit runs silent: handles are still numbered,
 // and playing state follows the headless backend's rule (a one-shot ends
 // with its frame, a loop plays until stopped), so a run stays repeatable.
+//
+// A browser lets a page start sound only after the user has pressed
+// something: there the device is opened at the first press
+// (`OpenAtFirstPress`, then `FirstPress`). Until then the kit runs silent
+// and keeps the loaded files; at the press they are decoded, the volumes
+// set meanwhile apply, and the loops playing silently start to sound.
 #pragma once
 
 #include <SDL.h>
@@ -35,6 +41,10 @@ class SdlSound {
 
   // Opens the audio device; false (and silent) when there is none.
   bool Open();
+  // Silent until `FirstPress`, which opens the device.
+  void OpenAtFirstPress();
+  void FirstPress();
+  bool WaitingForPress() const { return waitingForPress; }
   void Close();
   bool Silent() const { return !open; }
 
@@ -53,13 +63,17 @@ class SdlSound {
     Mix_Chunk* chunk = nullptr;        // plays `samples`; freed before them
     std::unique_ptr<Uint8[]> samples;  // in the device's format
     Mix_Music* music = nullptr;        // a streamed piece, read from `file`
-    std::vector<uint8_t> file;
+    std::vector<uint8_t> file;         // also a file kept until the first press
+    std::string path;                  // for messages
     int volume = MIX_MAX_VOLUME;
     int voices = 1;
     int channel[MAX_VOICES] = {-1, -1, -1, -1, -1, -1, -1, -1};
     int nextVoice = 0;
     bool silentPlaying = false, silentLooping = false;
   };
+  bool OpenDevice();
+  // Makes `s` playable from its file bytes: streamed or decoded.
+  static void Prepare(Sound& s, std::vector<uint8_t> bytes);
   Sound* Find(int handle);
   bool VoicePlaying(const Sound& s, int voice) const;
   // `bytes` as a streamed piece when it is compressed music longer than
@@ -77,6 +91,7 @@ class SdlSound {
   bool open = false;
   bool limited = false;  // the device plays 16-bit stereo: the limiter runs
   OutputLimiter limiter;
+  bool waitingForPress = false;
   int streaming = 0;  // handle of the piece the mixer streams, 0 none
   std::vector<Sound> sounds = std::vector<Sound>(1);  // index = handle; 0 unused
 };
