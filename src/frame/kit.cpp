@@ -42,6 +42,9 @@ int KitClearScreen() { return activeBackend->ClearScreen(); }
 void KitPresent() { activeBackend->Present(); }
 void KitShutdown() { activeBackend->Shutdown(); }
 void KitRequestQuit() { activeBackend->RequestQuit(); }
+void KitFilesWritten() {
+  if (activeBackend) activeBackend->FilesWritten();
+}
 
 int LoadImageSheet(const char* path, int cells, int columns, int rows, int cellW, int cellH,
                    int* handles) {

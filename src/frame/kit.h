@@ -107,6 +107,11 @@ class KitBackend {
 
   // Milliseconds since start-up.
   virtual int64_t NowMs() = 0;
+
+  // The game's own files (save data, key configuration) were just written;
+  // a backend that keeps them beyond the file system (a web page's storage)
+  // stores them now.
+  virtual void FilesWritten() {}
 };
 
 // Selects the backend the free functions forward to (not owned).
@@ -135,6 +140,7 @@ int KitClearScreen();
 void KitPresent();
 void KitShutdown();
 void KitRequestQuit();
+void KitFilesWritten();
 
 int LoadImageSheet(const char* path, int cells, int columns, int rows, int cellW,
                    int cellH, int* handles);

@@ -6,6 +6,7 @@
 
 #include "frame/data_folders.h"
 #include "frame/game_state.h"
+#include "frame/kit.h"
 #include "frame/regular_file.h"
 #include "frontend/key_config.h"
 #include "platform/native_files.h"
@@ -93,7 +94,10 @@ bool SaveKeyConfigEntryTo(const char* path, int32_t value, int index) {
   if (ok && index < ACTION_COUNT - 1) return true;
   std::error_code ec;
   if (ok) std::filesystem::rename(PathFromUtf8(temp), PathFromUtf8(path), ec);
-  if (ok && !ec) return true;
+  if (ok && !ec) {
+    KitFilesWritten();
+    return true;
+  }
   Complain(path);
   std::filesystem::remove(PathFromUtf8(temp), ec);
   return false;

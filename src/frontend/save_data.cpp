@@ -81,7 +81,10 @@ bool WriteSaveDataTo(const char* path) {
   ok = SyncFileToDisk(f) && ok;
   ok = std::fclose(f) == 0 && ok;
   if (ok) std::filesystem::rename(PathFromUtf8(temp), target, ec);
-  if (ok && !ec) return true;
+  if (ok && !ec) {
+    KitFilesWritten();
+    return true;
+  }
   Complain("write", path);
   std::filesystem::remove(PathFromUtf8(temp), ec);
   return false;
