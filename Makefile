@@ -23,7 +23,8 @@ PACKAGES := build-essential cmake ninja-build pkg-config \
   xvfb xauth xdotool x11-utils imagemagick clang libclang-rt-14-dev clang-format time \
   dpkg-dev file lintian desktop-file-utils appstream \
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 \
-  wine64 zip unzip
+  wine64 zip unzip \
+  emscripten chromium nodejs npm
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -33,7 +34,8 @@ PREFIX  ?= /usr/local
 DESTDIR ?=
 
 .PHONY: all deps configure build data play install package test test-plain test-asan asan replays bench fuzz format clean \
-  windows windows-zip windows-test
+  windows windows-zip windows-test \
+  web web-test
 
 all: build
 
@@ -198,5 +200,40 @@ windows-test: windows-zip data
 	  RUKA_WINE_GRABS=$(CURDIR)/$(WIN_BUILD) \
 	  $(BUILD)/bin/wine_test
 
+# The web page: build-web/ holds index.html, index.js, index.wasm and
+# index.data (the packed data set and the fonts), for any static server.
+# Debian's Emscripten keeps its cache read-only: the build uses a copy.
+WEB_BUILD := build-wasm
+WEB_PAGE  := build-web
+WEB_CACHE := $(CURDIR)/$(WEB_BUILD)/emcache
+WEB_ENV   := EM_CACHE=$(WEB_CACHE) EM_FROZEN_CACHE=0
+IPA_FONTS := /usr/share/fonts/opentype/ipafont-mincho/ipamp.ttf \
+  /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf \
+  /usr/share/fonts/opentype/ipaexfont-gothic/ipaexg.ttf
+
+$(WEB_CACHE)/.copied:
+	rm -rf $(WEB_CACHE) && mkdir -p $(WEB_CACHE)
+	cp -r /usr/share/emscripten/cache/. $(WEB_CACHE)/
+	touch $@
+
+web: data $(WEB_CACHE)/.copied
+	mkdir -p $(WEB_BUILD)/generated
+	$(BUILD)/bin/cp932_table $(WEB_BUILD)/generated/cp932_table.new
+	cmp -s $(WEB_BUILD)/generated/cp932_table.new $(WEB_BUILD)/generated/cp932_table.inc || \
+	  mv $(WEB_BUILD)/generated/cp932_table.new $(WEB_BUILD)/generated/cp932_table.inc
+	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=Release \
+	  -DRUKA_CP932_TABLE_DIR=$(CURDIR)/$(WEB_BUILD)/generated \
+	  -DRUKA_WEB_DATA_DIR=$(CURDIR)/$(PACKED_DIR)/mydat "-DRUKA_WEB_FONT_FILES=$(IPA_FONTS)" \
+	  -DRUKA_WEB_OUTPUT_DIR=$(CURDIR)/$(WEB_PAGE) >/dev/null
+	$(WEB_ENV) cmake --build $(WEB_BUILD) --target rukanohi
+	@du -cb $(WEB_PAGE)/index.* | tail -1 | awk '{printf "web page: %.1f MB to download\n", $$1 / 1e6}'
+
+# The page in Debian's chromium, headless, driven by web/test (puppeteer-core).
+web-test: web
+	@command -v npm >/dev/null || { $(SUDO) apt-get update -qq && \
+	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq npm; }
+	cd web/test && npm ci --no-audit --no-fund --loglevel=error
+	node web/test/web_test.mjs $(WEB_PAGE) $(BUILD)
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WIN_BUILD) $(WIN_ZIP)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WIN_BUILD) $(WIN_ZIP) $(WEB_BUILD) $(WEB_PAGE)

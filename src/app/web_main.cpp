@@ -1,0 +1,63 @@
+// The game as a web page (Emscripten): the same start-up and frames as the
+// desktop program; what a page does differently is chosen here.
+// - The browser calls the frame loop back once per display frame; the
+//   CallbackPacer turns those calls into 60 game frames a second.
+// - The data set is preloaded at /game/mydat (its pictures and sounds as
+//   packed archives), the fonts at /fonts (the build's RUKA_FONT_DIR).
+// - The save folder is the browser's IndexedDB, mounted at /saves by
+//   web/pre.js before this runs, and stored again after each write.
+// - Sound starts at the first key press (browsers' autoplay rule); pictures
+//   decode between frames (a page has one thread); the page scales the
+//   canvas, so the window keeps its size.
+#include <emscripten.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "backends/sdl/callback_pacer.h"
+#include "backends/sdl/sdl_kit.h"
+#include "frame/game_state.h"
+#include "frame/main_loop.h"
+
+namespace {
+
+constexpr const char* GAME_FOLDER = "/game";
+constexpr const char* SAVE_FOLDER = "/saves";
+constexpr const char* SAVE_LINK = "mydat/save";  // where the game names its saves
+
+class PageKit final : public SdlKit {
+ public:
+  using SdlKit::SdlKit;
+  void FilesWritten() override { EM_ASM(Module.storeSaves()); }
+};
+
+CallbackPacer pacer;
+
+void AnimationFrame() {
+  const int due = pacer.FramesDue(emscripten_get_now());
+  for (int i = 0; i < due; ++i) {
+    if (GameFrame()) continue;
+    GameShutDown();
+    emscripten_cancel_main_loop();
+    EM_ASM(Module.gameEnded());
+    return;
+  }
+}
+
+}  // namespace
+
+int main() {
+  if (chdir(GAME_FOLDER) != 0 || symlink(SAVE_FOLDER, SAVE_LINK) != 0)
+    std::perror("rukanohi: the save folder");
+  InitGameStateBlock();
+  SdlKitOptions options;
+  options.paceFrames = false;
+  options.resizable = false;
+  options.soundAtFirstPress = true;
+  options.decodeOnWorker = false;
+  static PageKit kit(options);
+  KitUseBackend(&kit);
+  if (GameStartUp() != 0) return 1;
+  emscripten_set_main_loop(AnimationFrame, 0, 1);
+  return 0;
+}

@@ -1,0 +1,33 @@
+// Runs before the game's main(): the save folder in the browser's IndexedDB.
+Module.preRun = Module.preRun || [];
+Module.preRun.push(function () {
+  FS.mkdir('/saves');
+  FS.mount(IDBFS, {}, '/saves');
+  addRunDependency('saves');
+  FS.syncfs(true, function (err) {
+    if (err) console.warn('rukanohi: the saves could not be read:', err);
+    removeRunDependency('saves');
+  });
+});
+
+// Stores the save folder after the game wrote to it; writes that come while
+// a store runs are stored after it.
+Module.savesStored = 0;
+(function () {
+  var storing = false, again = false;
+  Module.storeSaves = function () {
+    if (storing) { again = true; return; }
+    storing = true;
+    FS.syncfs(false, function (err) {
+      storing = false;
+      if (err) console.warn('rukanohi: the saves could not be stored:', err);
+      else Module.savesStored++;
+      if (again) { again = false; Module.storeSaves(); }
+    });
+  };
+})();
+
+Module.gameEnded = function () {
+  var status = document.getElementById('status');
+  if (status) status.textContent = 'Reload the page to play again.';
+};
