@@ -10,20 +10,17 @@
 //   decode between frames (a page has one thread); the page scales the
 //   canvas, so the window keeps its size.
 #include <emscripten.h>
-#include <unistd.h>
-
-#include <cstdio>
 
 #include "backends/sdl/callback_pacer.h"
 #include "backends/sdl/sdl_kit.h"
+#include "frame/data_folders.h"
 #include "frame/game_state.h"
 #include "frame/main_loop.h"
 
 namespace {
 
-constexpr const char* GAME_FOLDER = "/game";
+constexpr const char* DATA_FOLDER = "/game/mydat";
 constexpr const char* SAVE_FOLDER = "/saves";
-constexpr const char* SAVE_LINK = "mydat/save";  // where the game names its saves
 
 class PageKit final : public SdlKit {
  public:
@@ -47,8 +44,7 @@ void AnimationFrame() {
 }  // namespace
 
 int main() {
-  if (chdir(GAME_FOLDER) != 0 || symlink(SAVE_FOLDER, SAVE_LINK) != 0)
-    std::perror("rukanohi: the save folder");
+  UseDataFolders({DATA_FOLDER, SAVE_FOLDER});
   InitGameStateBlock();
   SdlKitOptions options;
   options.paceFrames = false;
