@@ -109,7 +109,8 @@ TEST_F(SdlSound, SilentUntilTheFirstPressThenSounding) {
   EXPECT_EQ(Mix_Playing(-1), 1) << "the loop sounds, the ended one-shot does not";
   EXPECT_EQ(kit.IsSoundPlaying(loop), 1);
   EXPECT_EQ(Mix_PlayingMusic(), 1);
-  EXPECT_EQ(Mix_VolumeMusic(-1), 26);
+  // 51 of 255 is 26 of 128, of which the mixer plays a HEADROOM-th.
+  EXPECT_EQ(Mix_VolumeMusic(-1), (26 + OutputLimiter::HEADROOM / 2) / OutputLimiter::HEADROOM);
   kit.StopSound(loop);
   EXPECT_EQ(kit.IsSoundPlaying(loop), 0);
   kit.PlaySound(once, PLAY_BACK, 1);
