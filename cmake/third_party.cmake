@@ -8,6 +8,10 @@
 
 get_filename_component(RUKA_THIRD_PARTY_DIR ${CMAKE_CURRENT_LIST_DIR}/../third_party ABSOLUTE)
 set(RUKA_THIRD_PARTY_DIR ${RUKA_THIRD_PARTY_DIR} CACHE PATH "The third-party sources")
+if(EMSCRIPTEN)
+  include(${CMAKE_CURRENT_LIST_DIR}/third_party_web.cmake)
+  return()
+endif()
 
 # The libraries' own options, set before their projects read them.
 function(ruka_force name value)
@@ -26,18 +30,6 @@ ruka_force(SDL2_DISABLE_UNINSTALL ON)
 foreach(unused HAPTIC HIDAPI POWER SENSOR LOCALE MISC VULKAN OPENGLES)
   ruka_force(SDL_${unused} OFF)
 endforeach()
-if(EMSCRIPTEN)
-  # A page draws through WebGL (SDL's GLES2 renderer) and has one thread:
-  # threads in the browser need cross-origin isolation, which a plain static
-  # server does not give. No test drivers either.
-  ruka_force(SDL_OPENGLES ON)
-  ruka_force(SDL_OPENGL OFF)
-  ruka_force(SDL_THREADS OFF)
-  ruka_force(SDL_PTHREADS OFF)
-  foreach(unused DISKAUDIO DUMMYAUDIO DUMMYVIDEO OFFSCREEN)
-    ruka_force(SDL_${unused} OFF)
-  endforeach()
-endif()
 add_subdirectory(${RUKA_THIRD_PARTY_DIR}/SDL2 ${CMAKE_BINARY_DIR}/third_party/SDL2 EXCLUDE_FROM_ALL)
 
 # FreeType with none of its optional libraries; SDL_ttf finds it through
