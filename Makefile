@@ -202,11 +202,13 @@ windows-test: windows-zip data
 
 # The web page: build-web/ holds index.html, index.js, index.wasm and
 # index.data (the packed data set and the fonts), for any static server.
-# Debian's Emscripten keeps its cache read-only: the build uses a copy.
+# Only the game is built for the web; the data, its packer and the Shift-JIS
+# table come from the host build. Debian's Emscripten keeps its cache
+# read-only: the web build uses a writable copy (749 MB, copied once).
 WEB_BUILD := build-wasm
 WEB_PAGE  := build-web
 WEB_CACHE := $(CURDIR)/$(WEB_BUILD)/emcache
-WEB_ENV   := EM_CACHE=$(WEB_CACHE) EM_FROZEN_CACHE=0
+WEB_ENV   := EM_CACHE=$(WEB_CACHE) EM_FROZEN_CACHE=0 NODE_PATH=/usr/share/nodejs
 IPA_FONTS := /usr/share/fonts/opentype/ipafont-mincho/ipamp.ttf \
   /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf \
   /usr/share/fonts/opentype/ipaexfont-gothic/ipaexg.ttf
@@ -216,22 +218,22 @@ $(WEB_CACHE)/.copied:
 	cp -r /usr/share/emscripten/cache/. $(WEB_CACHE)/
 	touch $@
 
-web: data $(WEB_CACHE)/.copied
+web: deps configure
+	cmake --build $(BUILD) --target mkdata packer cp932_table
+	@$(MAKE) --no-print-directory $(DATA_STAMP) $(PACKED_STAMP) $(WEB_CACHE)/.copied
 	mkdir -p $(WEB_BUILD)/generated
 	$(BUILD)/bin/cp932_table $(WEB_BUILD)/generated/cp932_table.new
 	cmp -s $(WEB_BUILD)/generated/cp932_table.new $(WEB_BUILD)/generated/cp932_table.inc || \
 	  mv $(WEB_BUILD)/generated/cp932_table.new $(WEB_BUILD)/generated/cp932_table.inc
 	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=Release \
-	  -DRUKA_CP932_TABLE_DIR=$(CURDIR)/$(WEB_BUILD)/generated \
+	  -DRUKA_WERROR=$(WERROR) -DRUKA_CP932_TABLE_DIR=$(CURDIR)/$(WEB_BUILD)/generated \
 	  -DRUKA_WEB_DATA_DIR=$(CURDIR)/$(PACKED_DIR)/mydat "-DRUKA_WEB_FONT_FILES=$(IPA_FONTS)" \
 	  -DRUKA_WEB_OUTPUT_DIR=$(CURDIR)/$(WEB_PAGE) >/dev/null
-	$(WEB_ENV) cmake --build $(WEB_BUILD) --target rukanohi
+	$(WEB_ENV) cmake --build $(WEB_BUILD) --target rukanohi -j2
 	@du -cb $(WEB_PAGE)/index.* | tail -1 | awk '{printf "web page: %.1f MB to download\n", $$1 / 1e6}'
 
 # The page in Debian's chromium, headless, driven by web/test (puppeteer-core).
 web-test: web
-	@command -v npm >/dev/null || { $(SUDO) apt-get update -qq && \
-	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq npm; }
 	cd web/test && npm ci --no-audit --no-fund --loglevel=error
 	node web/test/web_test.mjs $(WEB_PAGE) $(BUILD)
 

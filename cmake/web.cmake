@@ -28,11 +28,16 @@ target_link_options(rukanohi PRIVATE
   "SHELL:-s INITIAL_MEMORY=134217728"
   "SHELL:-s EXIT_RUNTIME=0"
   "SHELL:-s FORCE_FILESYSTEM=1"
+  "SHELL:-s MINIFY_HTML=0"  # Debian's emcc calls htmlmin wrongly
   "SHELL:-s EXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency']"
+  # JavaScript functions SDL's audio code calls (what the Emscripten port of
+  # SDL asks for); a file, as the names begin with $.
+  "SHELL:-s DEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/sdl_library_funcs.txt"
   "SHELL:--shell-file ${CMAKE_SOURCE_DIR}/web/index.html"
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/pre.js"
   "SHELL:${RUKA_WEB_PRELOAD_FLAGS}"
   -lidbfs.js)
 set_property(TARGET rukanohi APPEND PROPERTY LINK_DEPENDS
   ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/pre.js
+  ${CMAKE_SOURCE_DIR}/web/sdl_library_funcs.txt
   ${RUKA_WEB_DATA_DIR}/.generated ${RUKA_WEB_FONT_LIST})

@@ -31,3 +31,13 @@ Module.gameEnded = function () {
   var status = document.getElementById('status');
   if (status) status.textContent = 'Reload the page to play again.';
 };
+
+// A few numbers of the game, read-only: for the page's browser test and for
+// the curious in the browser's console.
+Module.gameState = function () {
+  var n = Module._GameStateNumber;
+  return {
+    scene: n(0), stage: n(1), unlocked: n(2), event: n(3),
+    x: n(4), y: n(5), frame: n(6),
+  };
+};

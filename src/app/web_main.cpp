@@ -9,6 +9,9 @@
 // - Sound starts at the first key press (browsers' autoplay rule); pictures
 //   decode between frames (a page has one thread); the page scales the
 //   canvas, so the window keeps its size.
+// - The page can read a few numbers of the game (never change them):
+//   Module.gameState() in web/pre.js, for its browser test and for players
+//   curious in the browser's console.
 #include <emscripten.h>
 
 #include "backends/sdl/callback_pacer.h"
@@ -42,6 +45,22 @@ void AnimationFrame() {
 }
 
 }  // namespace
+
+// What Module.gameState() reads: the scene, the stage, the highest stage
+// unlocked, whether an event runs, and the player's position (0 without one).
+extern "C" EMSCRIPTEN_KEEPALIVE double GameStateNumber(int what) {
+  const bool player = gs.playerIndex >= 0 && gs.playerIndex < OBJECT_CAPACITY;
+  switch (what) {
+    case 0: return gs.sceneState;
+    case 1: return gs.stageNumber;
+    case 2: return gs.unlockedStage;
+    case 3: return gs.eventActive;
+    case 4: return player ? gs.objects[gs.playerIndex].x : 0.0;
+    case 5: return player ? gs.objects[gs.playerIndex].y : 0.0;
+    case 6: return double(gs.frameCount);
+    default: return 0.0;
+  }
+}
 
 int main() {
   UseDataFolders({DATA_FOLDER, SAVE_FOLDER});
