@@ -18,7 +18,7 @@
 #include "backends/sdl/sdl_kit.h"
 #include "frame/data_folders.h"
 #include "frame/game_state.h"
-#include "frame/main_loop.h"
+#include "loop/main_loop.h"
 
 namespace {
 
