@@ -24,7 +24,7 @@ PACKAGES := build-essential cmake ninja-build pkg-config \
   dpkg-dev file lintian desktop-file-utils appstream \
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 \
   wine64 zip unzip \
-  emscripten chromium nodejs npm
+  emscripten chromium nodejs
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -233,7 +233,11 @@ web: deps configure
 	@du -cb $(WEB_PAGE)/index.* | tail -1 | awk '{printf "web page: %.1f MB to download\n", $$1 / 1e6}'
 
 # The page in Debian's chromium, headless, driven by web/test (puppeteer-core).
+# npm: Debian's package on a fresh machine; a Node from elsewhere brings its own.
 web-test: web
+	cmake --build $(BUILD) --target playtest
+	@command -v npm >/dev/null || { $(SUDO) apt-get update -qq && \
+	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq npm; }
 	cd web/test && npm ci --no-audit --no-fund --loglevel=error
 	node web/test/web_test.mjs $(WEB_PAGE) $(BUILD)
 
