@@ -93,8 +93,9 @@ package: data
 # The tests run twice: as built, and under AddressSanitizer and
 # UndefinedBehaviorSanitizer. The sanitizer build holds only what the tests
 # run (the unit tests, the tester's launcher and the game binary, which
-# the tests of a missing data folder start) and shares the data.
-test: test-plain test-asan windows-test
+# the tests of a missing data folder start) and shares the data. Then the
+# Windows zip is played under Wine and the web page in headless chromium.
+test: test-plain test-asan windows-test web-test
 
 # The package is built first: its validators and the installed game's run
 # are tests of the plain suite.

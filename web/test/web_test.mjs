@@ -1,9 +1,14 @@
 // The web page in a real browser: Debian's chromium, headless, driven with
 // puppeteer-core. Serves the page on 127.0.0.1, loads it, checks the title,
-// starts a new game, walks through the first exit (the game saves), reloads
-// and checks the continue row offers the next stage, then reports the frames
-// per second the page reaches on stage 5. Any error in the page's console
-// fails the test.
+// checks there is no sound before the first key and sound after it, starts
+// a new game, checks stage 0 is drawn and the player walks, walks through
+// the first exit (the game saves to IndexedDB), reloads and checks the game
+// read the save and the continue row offers stage 1, then reports the
+// frames per second the page reaches on stage 5 (continued from a save that
+// unlocks it). Any error in the page's console fails the test.
+//
+// The walk steers by the player's position as the page reports it
+// (Module.gameState(), read-only), so it holds at any frame rate.
 //
 //   node web/test/web_test.mjs PAGE_FOLDER HOST_BUILD_FOLDER
 //
@@ -105,7 +110,10 @@ const press = (frame, key) => `${frame} ${key} down\n${frame + 2} ${key} up\n`;
 // The continue row: down to it, right once (a step only when a later stage
 // is unlocked).
 const CONTINUE_INPUT = press(TITLE_FRAME, 'down') + press(TITLE_FRAME + 10, 'right');
-const CONTINUE_ROW = { x: 640, y: 140, w: 384, h: 40 };
+// The stage number at the end of the row ("つづきから【ステージ 1-1】"), in
+// cells of 4 x 4 pixels: 1-1 without a save, 1-2 after the first exit.
+const CONTINUE_ROW = { x: 860, y: 148, w: 28, h: 20 };
+const rowFeatures = (png) => features(png, CONTINUE_ROW, 7, 5);
 
 // --- The page ------------------------------------------------------------------
 
@@ -145,11 +153,44 @@ async function tap(page, key, holdMs = 100) {
   await sleep(150);
 }
 
+// The game's numbers as the page exposes them (Module.gameState, read-only).
+const gameState = (page) => page.evaluate(() => Module.gameState());
+async function waitForState(page, what, test, ms = 60000) {
+  const until = Date.now() + ms;
+  for (;;) {
+    const state = await gameState(page);
+    if (test(state)) return state;
+    if (Date.now() > until) throw new Error(`${what} not reached within ${ms / 1000} s: ${JSON.stringify(state)}`);
+    await sleep(50);
+  }
+}
+
+// Walks the player along one axis to `target`, steering by the position the
+// page reports: the key is held for a time that shrinks with the distance
+// left, so the walk ends within a step of the target at any frame rate.
+const KEYS = { x: ['ArrowLeft', 'ArrowRight'], y: ['ArrowUp', 'ArrowDown'] };
+async function walkTo(page, axis, target, { tolerance = 8, ms = 120000, until = () => false } = {}) {
+  const deadline = Date.now() + ms;
+  for (;;) {
+    const state = await gameState(page);
+    if (until(state)) return state;
+    const left = target - state[axis];
+    if (Math.abs(left) <= tolerance) return state;
+    if (Date.now() > deadline) throw new Error(`the player did not reach ${axis} = ${target}: ${JSON.stringify(state)}`);
+    const key = KEYS[axis][left > 0 ? 1 : 0];
+    await page.keyboard.down(key);
+    await sleep(Math.min(400, Math.max(10, Math.abs(left) / 2)));
+    await page.keyboard.up(key);
+    await sleep(30);
+  }
+}
+
 async function main() {
   log('host pictures');
   const title = features(hostShot('title'));
-  const continueNone = features(hostShot('continue-none', { input: CONTINUE_INPUT, frame: TITLE_FRAME + 30 }), CONTINUE_ROW, 24, 2);
-  const continueOne = features(hostShot('continue-one', { save: 1, input: CONTINUE_INPUT, frame: TITLE_FRAME + 30 }), CONTINUE_ROW, 24, 2);
+  const continueNone = rowFeatures(hostShot('continue-none', { input: CONTINUE_INPUT, frame: TITLE_FRAME + 30 }));
+  const continueOne = rowFeatures(hostShot('continue-one', { save: 1, input: CONTINUE_INPUT, frame: TITLE_FRAME + 30 }));
+  log(`the host's continue row with and without a save differs by ${distance(continueNone, continueOne).toFixed(1)}`);
   if (distance(continueNone, continueOne) < 2) throw new Error('the host pictures of the continue row do not differ');
 
   const server = await serve();
@@ -170,10 +211,16 @@ async function main() {
     const isTitle = (f) => distance(f, title) < 12;
     const load = async () => {
       await page.goto(url, { waitUntil: 'load' });
-      return waitForPicture(page, 'title picture', isTitle);
+      const shown = await waitForPicture(page, 'title picture', isTitle);
+      await waitForState(page, 'the title scene', (s) => s.scene === 0);
+      return shown;
     };
-    let shown = await load();
+    const shown = await load();
     log(`title shown (difference from the host's ${distance(shown, title).toFixed(1)})`);
+
+    // Before any key the page makes no sound and asks for none.
+    const before = await page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
+    if (before === 'running') throw new Error('sound runs before the first key press');
 
     // New game: sound starts with the first key press.
     await tap(page, 'z');
@@ -187,61 +234,79 @@ async function main() {
       return context ? context.state : 'none';
     });
     if (audio !== 'running') throw new Error(`sound after the first key press: ${audio}`);
-    log('sound running after the first key press');
-    const stage0 = await waitForPicture(page, 'stage 0', (f) => !isTitle(f) && brightness(f) > 20);
-    await sleep(1500);
-    const before = features(await grab(page));
+    log(`no sound before the first key press (${before}), running after it`);
+
+    let state = await waitForState(page, 'stage 0 with the player', (s) => s.scene === 1 && s.stage === 0 && s.x > 0);
+    await waitForPicture(page, 'stage 0', (f) => !isTitle(f) && brightness(f) > 20);
+    await sleep(1000);
+    const start = await gameState(page);
+    const startPicture = features(await grab(page));
     await page.keyboard.down('ArrowRight');
     await sleep(700);
     await page.keyboard.up('ArrowRight');
     await sleep(300);
-    const moved = distance(before, features(await grab(page)));
-    if (moved < 3) throw new Error(`the player did not move (picture changed by ${moved.toFixed(1)})`);
-    log(`stage 0 drawn, the player moved (picture changed by ${moved.toFixed(1)})`);
+    state = await gameState(page);
+    const moved = distance(startPicture, features(await grab(page)));
+    if (!(state.x > start.x + 20)) throw new Error(`the player did not move: x ${start.x} -> ${state.x}`);
+    if (moved < 3) throw new Error(`the picture did not change as the player moved (${moved.toFixed(1)})`);
+    log(`stage 0 drawn, the player walked from x ${start.x} to ${state.x} (picture changed by ${moved.toFixed(1)})`);
 
-    // Walk back and down through the first exit: the game saves stage 1.
-    await page.keyboard.down('ArrowLeft');
-    await sleep(700);
-    await page.keyboard.up('ArrowLeft');
-    await page.keyboard.down('ArrowDown');
-    const stored = await page.waitForFunction(() => Module.savesStored > 0, { timeout: 60000 }).then(() => true, () => false);
-    await page.keyboard.up('ArrowDown');
-    if (!stored) throw new Error('no save stored after walking down from the start');
-    log('the save is in IndexedDB');
+    // Through the first exit: east past the signs, south, back west below
+    // the hall, up, and east along the corridor; the game saves stage 1.
+    const stored = await page.evaluate(() => Module.savesStored);
+    const leftStage0 = (s) => s.stage !== 0;
+    await walkTo(page, 'x', 11600, { until: leftStage0 });
+    await walkTo(page, 'y', 15640, { until: leftStage0 });
+    await walkTo(page, 'x', 8720, { until: leftStage0 });
+    await walkTo(page, 'y', 15360, { until: leftStage0 });
+    await walkTo(page, 'x', 1e9, { until: leftStage0, ms: 60000 });
+    state = await waitForState(page, 'stage 1', (s) => s.stage === 1 && s.unlocked === 1);
+    await page.waitForFunction((n) => Module.savesStored > n, { timeout: 30000 }, stored);
+    log(`through the first exit at frame ${state.frame}: stage 1, the save stored in IndexedDB`);
 
-    // After a reload the continue row offers stage 1-2.
+    // After a reload the game has read the save, and the continue row
+    // offers stage 1.
     await load();
+    state = await gameState(page);
+    if (state.unlocked !== 1) throw new Error(`after a reload the game unlocked stage ${state.unlocked}, not 1`);
     await tap(page, 'ArrowDown');
     await tap(page, 'ArrowRight');
     await sleep(300);
-    const row = features(await grab(page), CONTINUE_ROW, 24, 2);
+    const row = rowFeatures(await grab(page));
     const toOne = distance(row, continueOne), toNone = distance(row, continueNone);
-    if (!(toOne < toNone)) throw new Error(`the continue row does not offer stage 1-2 (${toOne.toFixed(1)} vs ${toNone.toFixed(1)})`);
-    log(`after a reload the continue row offers stage 1-2 (${toOne.toFixed(1)} vs ${toNone.toFixed(1)})`);
+    if (!(toOne < toNone)) throw new Error(`the continue row does not offer stage 1 (${toOne.toFixed(1)} vs ${toNone.toFixed(1)})`);
+    log(`after a reload the continue row offers stage 1 (difference ${toOne.toFixed(1)}, from no save ${toNone.toFixed(1)})`);
 
-    // Frames per second on stage 5, reached from the continue row.
+    // Frames per second on stage 5, reached through the continue row from a
+    // save that unlocks it.
+    const storedNow = await page.evaluate(() => Module.savesStored);
     await page.evaluate(() => {
       FS.writeFile('/saves/saveData.pkd', ' 0000\n0005\n0005\n0005\n');
       Module.storeSaves();
     });
-    await page.waitForFunction(() => Module.savesStored > 0, { timeout: 30000 });
-    await sleep(500);
+    await page.waitForFunction((n) => Module.savesStored > n, { timeout: 30000 }, storedNow);
     await load();
     await tap(page, 'ArrowDown');
     for (let i = 0; i < 5; ++i) await tap(page, 'ArrowRight');
     await tap(page, 'z');
+    await waitForState(page, 'stage 5', (s) => s.scene === 1 && s.stage === 5 && s.x > 0);
     await waitForPicture(page, 'stage 5', (f) => !isTitle(f) && brightness(f) > 20);
     await sleep(2000);
-    const fps = await page.evaluate(() => new Promise((resolve) => {
+    const rate = await page.evaluate(() => new Promise((resolve) => {
       let frames = 0;
-      const start = performance.now();
+      const start = performance.now(), firstGameFrame = Module.gameState().frame;
       const step = () => {
-        if (++frames === 600) resolve((600 * 1000) / (performance.now() - start));
-        else requestAnimationFrame(step);
+        if (++frames < 600) {
+          requestAnimationFrame(step);
+          return;
+        }
+        const seconds = (performance.now() - start) / 1000;
+        resolve({ display: 600 / seconds, game: (Module.gameState().frame - firstGameFrame) / seconds, seconds });
       };
       requestAnimationFrame(step);
     }));
-    log(`stage 5: ${fps.toFixed(1)} frames per second in headless chromium (600 animation frames)`);
+    log(`stage 5 in headless chromium: ${rate.display.toFixed(1)} animation frames per second over 600 ` +
+        `(${rate.seconds.toFixed(1)} s), the game ${rate.game.toFixed(1)} updates per second`);
   } finally {
     await browser.close();
     server.close();
