@@ -18,6 +18,7 @@
 #include "backends/sdl/sdl_kit.h"
 #include "frame/data_folders.h"
 #include "frame/game_state.h"
+#include "loop/game_start.h"
 #include "loop/main_loop.h"
 
 namespace {
