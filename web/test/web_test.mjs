@@ -241,13 +241,14 @@ async function main() {
     await sleep(1000);
     const start = await gameState(page);
     const startPicture = features(await grab(page));
+    // A walk of 160 units east, however long it takes at the page's rate.
     await page.keyboard.down('ArrowRight');
-    await sleep(700);
+    await waitForState(page, 'a walk east', (s) => s.x >= start.x + 160, 20000).catch(() => null);
     await page.keyboard.up('ArrowRight');
     await sleep(300);
     state = await gameState(page);
     const moved = distance(startPicture, features(await grab(page)));
-    if (!(state.x > start.x + 20)) throw new Error(`the player did not move: x ${start.x} -> ${state.x}`);
+    if (!(state.x >= start.x + 160)) throw new Error(`the player did not move: x ${start.x} -> ${state.x}`);
     if (moved < 3) throw new Error(`the picture did not change as the player moved (${moved.toFixed(1)})`);
     log(`stage 0 drawn, the player walked from x ${start.x} to ${state.x} (picture changed by ${moved.toFixed(1)})`);
 
