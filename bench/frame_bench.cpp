@@ -9,12 +9,12 @@
 #include "backends/headless/headless_kit.h"
 #include "characters/object_types.h"
 #include "frame/game_state.h"
-#include "loop/game_start.h"
-#include "loop/main_loop.h"
 #include "game_run.h"
 #include "harness/replay.h"
 #include "harness/run_start.h"
 #include "harness/state_hash.h"
+#include "loop/game_start.h"
+#include "loop/main_loop.h"
 #include "objects/effect_kinds.h"
 #include "objects/effect_pool.h"
 #include "objects/object_pool.h"
@@ -42,12 +42,15 @@ void BM_Stage5WavesFrame(benchmark::State& state) {
   HeadlessKit kit;
   kit.recordCalls = false;
   if (!StartGameForBench(state, kit)) return;
-  TimeFrames(state, [] {
-    LaunchStage(5);
-    SpawnWave(7);
-    SpawnWave(0);
-    SettleFrames(60);
-  }, 300);
+  TimeFrames(
+      state,
+      [] {
+        LaunchStage(5);
+        SpawnWave(7);
+        SpawnWave(0);
+        SettleFrames(60);
+      },
+      300);
 }
 BENCHMARK(BM_Stage5WavesFrame)->Unit(benchmark::kMillisecond);
 
@@ -55,12 +58,15 @@ void BM_BossLastPhaseWholeFrame(benchmark::State& state) {
   HeadlessKit kit;
   kit.recordCalls = false;
   if (!StartGameForBench(state, kit)) return;
-  TimeFrames(state, [] {
-    LaunchStage(7);
-    SettleFrames(60);
-    if (gs.bossIndex >= 0) gs.objects[gs.bossIndex].hp = 100;  // below 30 %: the spiral barrage
-    SettleFrames(60);
-  }, 300);
+  TimeFrames(
+      state,
+      [] {
+        LaunchStage(7);
+        SettleFrames(60);
+        if (gs.bossIndex >= 0) gs.objects[gs.bossIndex].hp = 100;  // below 30 %: the spiral barrage
+        SettleFrames(60);
+      },
+      300);
 }
 BENCHMARK(BM_BossLastPhaseWholeFrame)->Unit(benchmark::kMillisecond);
 
@@ -69,12 +75,12 @@ void FillPools() {
   const ObjectRecord& p = gs.objects[gs.playerIndex >= 0 ? gs.playerIndex : 0];
   constexpr int TYPES[] = {ANT, SHUTTLER, SHOOTER, CHARGER};
   for (int i = 0; gs.objectHighIndex < OBJECT_CAPACITY - 1 && i < 4 * OBJECT_CAPACITY; ++i)
-    SpawnObject(TYPES[i % 4], 0, p.x - 1200 + float(i % 40) * 60, p.y - 900 + float(i / 40 % 30) * 60, 0, -1, 0,
-                0, 0, 0, -1, -1, 0);
+    SpawnObject(TYPES[i % 4], 0, p.x - 1200 + float(i % 40) * 60,
+                p.y - 900 + float(i / 40 % 30) * 60, 0, -1, 0, 0, 0, 0, -1, -1, 0);
   constexpr int KINDS[] = {EFFECT_SPARKLE, EFFECT_SMOKE, EFFECT_SPARK, EFFECT_SHADOW};
   for (int i = 0; gs.effectHighIndex < EFFECT_CAPACITY - 1 && i < 4 * EFFECT_CAPACITY; ++i)
-    SpawnEffect(KINDS[i % 4], 0, p.x - 500 + float(i % 50) * 20, p.y - 380 + float(i / 50 % 40) * 20, 0, -1, 0, 0,
-                0, 0, -1);
+    SpawnEffect(KINDS[i % 4], 0, p.x - 500 + float(i % 50) * 20,
+                p.y - 380 + float(i / 50 % 40) * 20, 0, -1, 0, 0, 0, 0, -1);
 }
 
 void BM_FullPoolsWholeFrame(benchmark::State& state) {
@@ -82,13 +88,16 @@ void BM_FullPoolsWholeFrame(benchmark::State& state) {
   kit.recordCalls = false;
   if (!StartGameForBench(state, kit)) return;
   int objects = 0, effects = 0;
-  TimeFrames(state, [&] {
-    LaunchStage(0);
-    SettleFrames(60);
-    FillPools();
-    objects = gs.objectHighIndex + 1;
-    effects = gs.effectHighIndex + 1;
-  }, 30);
+  TimeFrames(
+      state,
+      [&] {
+        LaunchStage(0);
+        SettleFrames(60);
+        FillPools();
+        objects = gs.objectHighIndex + 1;
+        effects = gs.effectHighIndex + 1;
+      },
+      30);
   state.counters["objects"] = objects;
   state.counters["effects"] = effects;
 }

@@ -6,17 +6,17 @@
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
-#include <numbers>
 #include <map>
+#include <numbers>
 #include <string>
 #include <vector>
 
 #include "backends/sdl/sdl_kit.h"
 #include "frame/game_state.h"
 #include "frame/kit_files.h"
-#include "loop/main_loop.h"
 #include "game_run.h"
 #include "harness/run_start.h"
+#include "loop/main_loop.h"
 #include "story/event_helpers.h"
 
 namespace {
@@ -59,7 +59,8 @@ class BenchSdlKit : public SdlKit {
   }
   void DrawImageRotated(float x, float y, double scale, double angle, int handle, int transparent,
                         int flip) override {
-    if (recording) sprites.push_back({x, y, scale, angle, handle, flip, blend_, param_, r_, g_, b_});
+    if (recording)
+      sprites.push_back({x, y, scale, angle, handle, flip, blend_, param_, r_, g_, b_});
     SdlKit::DrawImageRotated(x, y, scale, angle, handle, transparent, flip);
   }
 

@@ -15,6 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const std::vector<uint8_t> input(data, data + size);
   const std::vector<uint8_t> block = EncodeArchiveBlock(input);
-  if (!DecodeArchiveBlock(block.data(), block.size(), input.size(), out) || out != input) std::abort();
+  if (!DecodeArchiveBlock(block.data(), block.size(), input.size(), out) || out != input)
+    std::abort();
   return 0;
 }

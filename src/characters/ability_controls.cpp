@@ -11,34 +11,48 @@
 
 namespace {
 
-
 bool Held(int action) { return gs.actionHeld[action] > 0; }
 
 // The heading the held directions ask for, as the walking directions rank them.
 bool WantedHeading(float& heading) {
   bool up = Held(ACTION_UP), down = Held(ACTION_DOWN);
   bool left = Held(ACTION_LEFT), right = Held(ACTION_RIGHT);
-  if (left && up) heading = 45.0f;
-  else if (left && down) heading = -45.0f;
-  else if (right && up) heading = 135.0f;
-  else if (right && down) heading = -135.0f;
-  else if (up) heading = 90.0f;
-  else if (down) heading = -90.0f;
-  else if (left) heading = 0.0f;
-  else if (right) heading = 180.0f;
-  else return false;
+  if (left && up)
+    heading = 45.0f;
+  else if (left && down)
+    heading = -45.0f;
+  else if (right && up)
+    heading = 135.0f;
+  else if (right && down)
+    heading = -135.0f;
+  else if (up)
+    heading = 90.0f;
+  else if (down)
+    heading = -90.0f;
+  else if (left)
+    heading = 0.0f;
+  else if (right)
+    heading = 180.0f;
+  else
+    return false;
   return true;
 }
 
 // Turns the aim 1.5 degrees toward the wanted heading along the shorter arc.
 void TurnAim(ObjectRecord& p, float heading) {
   float d = heading - p.angle;
-  if (d > 180.0f) d -= 360.0f;
-  else if (d < -180.0f) d += 360.0f;
-  if (d > 0.0f) p.angle += AIM_TURN_DEGREES;
-  else if (d < 0.0f) p.angle -= AIM_TURN_DEGREES;
-  if (p.angle > 180.0f) p.angle = -180.0f;
-  else if (p.angle < -180.0f) p.angle = 180.0f;
+  if (d > 180.0f)
+    d -= 360.0f;
+  else if (d < -180.0f)
+    d += 360.0f;
+  if (d > 0.0f)
+    p.angle += AIM_TURN_DEGREES;
+  else if (d < 0.0f)
+    p.angle -= AIM_TURN_DEGREES;
+  if (p.angle > 180.0f)
+    p.angle = -180.0f;
+  else if (p.angle < -180.0f)
+    p.angle = 180.0f;
   int dir = DegreesToDir(p.angle);
   if (dir >= 0) p.dir = dir;
 }

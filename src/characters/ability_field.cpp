@@ -4,9 +4,9 @@
 #include "characters/behaviours.h"
 #include "characters/object_types.h"
 #include "field/map_collision.h"
+#include "frame/sounds.h"
 #include "objects/contact.h"
 #include "objects/entity_access.h"
-#include "frame/sounds.h"
 #include "objects/motion.h"
 #include "objects/object_pool.h"
 

@@ -118,6 +118,6 @@ void CaptureStep(int enemy) {
   e.hp = 0;
   SpawnEffect(EFFECT_SPARK, 3, e.x, e.y, e.dir, -1, 10.0f, -1.0f, -1.0f, -1.0f, -1);
   PlaySoundEffect(SE_SET_BALL);
-  SpawnObject(CAPTURED_BALL, e.type, e.x, e.y, e.dir, -1, float(e.variant), -1.0f, -1.0f, -1.0f,
-              -1, -1, 0.0f);
+  SpawnObject(CAPTURED_BALL, e.type, e.x, e.y, e.dir, -1, float(e.variant), -1.0f, -1.0f, -1.0f, -1,
+              -1, 0.0f);
 }

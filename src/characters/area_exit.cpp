@@ -47,10 +47,22 @@ void UpdateAreaExit(int index) {
   o.frame = ExitCell(o);
   const float sway = 2.0f * std::sin(float(o.age) * PI / 16.0f);
   switch (o.dir) {
-    case 0: o.rotation = PI; o.drawY += sway; break;
-    case 2: o.rotation = PI / 2.0f; o.drawX += sway; break;
-    case 4: o.rotation = 0.0f; o.drawY += sway; break;
-    case 6: o.rotation = 4.712389f; o.drawX += sway; break;
+    case 0:
+      o.rotation = PI;
+      o.drawY += sway;
+      break;
+    case 2:
+      o.rotation = PI / 2.0f;
+      o.drawX += sway;
+      break;
+    case 4:
+      o.rotation = 0.0f;
+      o.drawY += sway;
+      break;
+    case 6:
+      o.rotation = 4.712389f;
+      o.drawX += sway;
+      break;
     default: break;
   }
   o.sortY = o.y;

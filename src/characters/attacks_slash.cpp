@@ -31,8 +31,8 @@ void UpdateParent(int index, ObjectRecord& a) {
     for (int k = 0; k < BLADES; ++k) {
       int heading = (base + BLADE_OFFSETS[k]) % 360;
       if (heading < 0) heading += 360;
-      SpawnObject(ENEMY_ATTACK, 3, a.x, a.y, heading, a.ownerType, a.param1,
-                  static_cast<float>(k), -1.0f, -1.0f, index, a.spawnTag, 0.0f);
+      SpawnObject(ENEMY_ATTACK, 3, a.x, a.y, heading, a.ownerType, a.param1, static_cast<float>(k),
+                  -1.0f, -1.0f, index, a.spawnTag, 0.0f);
     }
     a.age = 0;
     return;

@@ -15,7 +15,6 @@
 
 namespace {
 
-
 // One phase of the barrage, chosen by the health share.
 struct BarragePhase {
   float minShare;  // the phase holds while hp / hpMax >= minShare

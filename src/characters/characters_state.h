@@ -8,9 +8,9 @@ constexpr int FOOTPRINT_CAPACITY = 40;
 // One footprint of the trail the companion follows. The leading fields
 // mirror the names of the object record's common block.
 struct FootprintRecord {
-  int32_t age;         // frames since laid; -1 just laid or free
-  int32_t slot;        // own index, -1 when free
-  int32_t variant;     // 0, 1 or 2, as given by the layer
+  int32_t age;      // frames since laid; -1 just laid or free
+  int32_t slot;     // own index, -1 when free
+  int32_t variant;  // 0, 1 or 2, as given by the layer
   int32_t action;
   float lifetime;      // 80: freed when age exceeds it
   float param4;        // effect slot of the footprint's picture (written by that effect)

@@ -72,9 +72,12 @@ void Collapse(int object) {
   gs.cameraX = float((5 * int(gs.cameraX) + int(c.x)) / 6);
   gs.cameraY = float((5 * int(gs.cameraY) + int(c.y)) / 6);
   int t = c.workE;
-  if (t >= 0 && t <= 41) c.frame = 32 + t / 7;
-  else if (t >= 49 && t <= 55) c.frame = 39;
-  else c.frame = 38;
+  if (t >= 0 && t <= 41)
+    c.frame = 32 + t / 7;
+  else if (t >= 49 && t <= 55)
+    c.frame = 39;
+  else
+    c.frame = 38;
   c.workE += 1;
 }
 
@@ -143,9 +146,12 @@ void Panic(ObjectRecord& c) {
   }
   if (c.workH % PANIC_HEART_FRAMES == 0) {
     c.hp -= 1;
-    if (c.hp <= 0) PlaySoundEffect(SE_HIMEI);
-    else if (c.hp <= 3) PlaySoundEffect(SE_HEART_ONE);
-    else PlaySoundEffect(SE_HEART_CAUTION);
+    if (c.hp <= 0)
+      PlaySoundEffect(SE_HIMEI);
+    else if (c.hp <= 3)
+      PlaySoundEffect(SE_HEART_ONE);
+    else
+      PlaySoundEffect(SE_HEART_CAUTION);
   }
 }
 
@@ -153,7 +159,8 @@ void Panic(ObjectRecord& c) {
 
 void SpawnMarkerAbove(int owner, int variant, float param2, float param3) {
   const ObjectRecord& o = gs.objects[owner];
-  SpawnEffect(EFFECT_EMOTION_MARKER, variant, o.x, o.y, 0, o.type, -1.0f, param2, param3, -1.0f, owner);
+  SpawnEffect(EFFECT_EMOTION_MARKER, variant, o.x, o.y, 0, o.type, -1.0f, param2, param3, -1.0f,
+              owner);
 }
 
 void SpawnPanicStars(int object) {
@@ -233,6 +240,7 @@ void CalmCompanion() {
   o.workH = 0;
   for (int i = 0; i <= gs.effectHighIndex && i < EFFECT_CAPACITY; ++i) {
     const EffectEntry& e = gs.effects[i];
-    if ((e.type == EFFECT_BIRD || e.type == EFFECT_EMOTION_MARKER) && e.ownerIndex == c) FreeEffect(i);
+    if ((e.type == EFFECT_BIRD || e.type == EFFECT_EMOTION_MARKER) && e.ownerIndex == c)
+      FreeEffect(i);
   }
 }

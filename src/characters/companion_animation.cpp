@@ -5,8 +5,8 @@
 #include "characters/companion.h"
 #include "characters/companion_internal.h"
 #include "characters/object_types.h"
-#include "objects/entity_access.h"
 #include "frame/sounds.h"
+#include "objects/entity_access.h"
 
 namespace {
 
@@ -50,8 +50,10 @@ bool FacesRight(int dir) { return dir >= 1 && dir <= 3; }
 bool FacesLeft(int dir) { return dir >= 5 && dir <= 7; }
 
 void FlipByDir(ObjectRecord& c) {
-  if (FacesRight(c.dir)) c.flip = 1;
-  else if (FacesLeft(c.dir)) c.flip = 0;
+  if (FacesRight(c.dir))
+    c.flip = 1;
+  else if (FacesLeft(c.dir))
+    c.flip = 0;
 }
 
 int HealingCell(int t) { return 48 + std::min((t / 8) % 6, 2); }
@@ -95,7 +97,8 @@ void ScriptedPose(int object) {
 int StandingCell(int dir) {
   switch (dir) {
     case 0: return 25;
-    case 1: case 7: return 45;
+    case 1:
+    case 7: return 45;
     case 4: return 31;
     default: return 28;
   }
@@ -132,9 +135,15 @@ void Walk(ObjectRecord& c) {
   int row = c.frame >= 0 && c.frame < 24 ? c.frame / 8 : 0;
   switch (c.dir) {
     case 0: row = 0; break;
-    case 2: row = 1; c.flip = 1; break;
+    case 2:
+      row = 1;
+      c.flip = 1;
+      break;
     case 4: row = 2; break;
-    case 6: row = 1; c.flip = 0; break;
+    case 6:
+      row = 1;
+      c.flip = 0;
+      break;
     default: break;
   }
   int b = c.speed == 4.0f ? 5 : c.speed > 4.0f ? 4 : c.speed > 0.0f ? 7 : 6;
@@ -160,8 +169,10 @@ void AnimateCompanion(int object) {
   ObjectRecord* cp = fx::ObjectOfType(object, COMPANION);
   if (!cp) return;
   ObjectRecord& c = *cp;
-  if (c.vx != 0.0f || c.vy != 0.0f) Walk(c);
-  else Stand(object);
+  if (c.vx != 0.0f || c.vy != 0.0f)
+    Walk(c);
+  else
+    Stand(object);
 
   switch (c.action) {
     case COMPANION_KNOCKED:

@@ -84,12 +84,17 @@ void RaiseAnxiety(int object, float centreDistance) {
   if (c.age % period == 0) {
     c.workF += 1;
     switch (c.workF) {
-      case 8: case 16: case 25: case 33: case 41: case 50:
-        SpawnAnxietyIcon(object, c.y - 10.0f, 1.0f);
-        break;
-      case 58: case 66: case 75: case 83: case 91:
-        SpawnAnxietyIcon(object, c.y - 10.0f, 2.0f);
-        break;
+      case 8:
+      case 16:
+      case 25:
+      case 33:
+      case 41:
+      case 50: SpawnAnxietyIcon(object, c.y - 10.0f, 1.0f); break;
+      case 58:
+      case 66:
+      case 75:
+      case 83:
+      case 91: SpawnAnxietyIcon(object, c.y - 10.0f, 2.0f); break;
       default: break;
     }
     if (c.workF >= ANXIETY_MAX) {
@@ -155,8 +160,10 @@ void FollowTrail(int object) {
     int life = int(fp.lifetime);
     float t = life > 0 ? float(fp.age) / float(life) : 1.0f;
     float threshold = p.runState == 1 ? 0.6f : 0.2f;
-    if (t > threshold + 0.1f) c.speed = p.speed;
-    else if (t <= threshold) c.speed = p.speed * 0.6f;
+    if (t > threshold + 0.1f)
+      c.speed = p.speed;
+    else if (t <= threshold)
+      c.speed = p.speed * 0.6f;
     HeadFor(c, fp.x, fp.y);
     FaceTowardPoint(object, fp.x, fp.y);
     c.workG = 0;

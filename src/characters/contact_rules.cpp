@@ -60,7 +60,8 @@ void PlayerRule(int self, int other, const ObjectRecord& seen) {
     PlayerAgainstBody(self, other, seen);
   } else if (seen.type == ENEMY_ATTACK && OwnedByEnemy(seen) && !AttackHasStruck(other, self)) {
     if (p.guard == 0) ApplyDamage(other, 0, self, seen.damage);
-    if (seen.variant == 6 && ValidObject(seen.ownerIndex) && gs.objects[seen.ownerIndex].type == CHARGER) {
+    if (seen.variant == 6 && ValidObject(seen.ownerIndex) &&
+        gs.objects[seen.ownerIndex].type == CHARGER) {
       gs.objects[seen.ownerIndex].action = 1;
       gs.objects[seen.ownerIndex].auxD = 0.0f;
     }
@@ -74,14 +75,16 @@ void PlayerRule(int self, int other, const ObjectRecord& seen) {
       default: break;
     }
     gs.objects[other].hp = 0;
-  } else if (seen.type == THUTARI || seen.type == KABURI || (seen.type == COMPANION && seen.emote != -1) ||
+  } else if (seen.type == THUTARI || seen.type == KABURI ||
+             (seen.type == COMPANION && seen.emote != -1) ||
              (seen.type == MUSHROOM && seen.hp > 0)) {
     PushFullyOut(self, seen);
   }
 }
 
 void MushroomRule(int self, int other, const ObjectRecord& seen) {
-  if (seen.type == ENEMY_ATTACK && seen.ownerType == 0 && !seen.reflected && !AttackHasStruck(other, self)) {
+  if (seen.type == ENEMY_ATTACK && seen.ownerType == 0 && !seen.reflected &&
+      !AttackHasStruck(other, self)) {
     ObjectRecord& attack = gs.objects[other];
     if (seen.variant == 1) attack.action = 1;
     attack.hitList[self] = 1;
@@ -89,8 +92,10 @@ void MushroomRule(int self, int other, const ObjectRecord& seen) {
   } else if (seen.type == SHUTTLER && !seen.held) {
     ObjectRecord& shuttle = gs.objects[other];
     shuttle.speed = -seen.speed;
-    if (seen.dir == 0) shuttle.vx = 0.0f, shuttle.vy = shuttle.speed;
-    else if (seen.dir == 1) shuttle.vx = shuttle.speed, shuttle.vy = 0.0f;
+    if (seen.dir == 0)
+      shuttle.vx = 0.0f, shuttle.vy = shuttle.speed;
+    else if (seen.dir == 1)
+      shuttle.vx = shuttle.speed, shuttle.vy = 0.0f;
   }
 }
 
@@ -112,10 +117,12 @@ void EnemyRule(int self, int other, const ObjectRecord& seen) {
       BounceShuttle(other);
     }
   } else if (seen.type == MUSHROOM) {
-    if (s.type == SHUTTLER) BounceShuttle(self);
-    else Drift(s, seen, 100.0f);
-  } else if (seen.type == ENEMY_ATTACK && seen.ownerType == 0 && !seen.reflected && !gs.objects[other].hitList[self] &&
-             s.guard != 1) {
+    if (s.type == SHUTTLER)
+      BounceShuttle(self);
+    else
+      Drift(s, seen, 100.0f);
+  } else if (seen.type == ENEMY_ATTACK && seen.ownerType == 0 && !seen.reflected &&
+             !gs.objects[other].hitList[self] && s.guard != 1) {
     if (seen.variant == 1 && s.type != BOSS && s.action != 4) {
       int k = int(seen.knockPower * s.knockPower);
       float theta = std::atan2(float(int(seen.y)) - s.y, float(int(seen.x)) - s.x);
@@ -143,7 +150,8 @@ void EnemyRule(int self, int other, const ObjectRecord& seen) {
 
 void CompanionRule(int self, int other, const ObjectRecord& seen) {
   ObjectRecord& c = gs.objects[self];
-  bool attack = seen.type == ENEMY_ATTACK && OwnedByEnemy(seen) && !AttackHasStruck(other, self) && !seen.held;
+  bool attack = seen.type == ENEMY_ATTACK && OwnedByEnemy(seen) && !AttackHasStruck(other, self) &&
+                !seen.held;
   bool gas = seen.type == GAS_CLOUD && seen.variant == 0 && seen.action == 0;
   if (c.guard == 0 && (attack || gas)) {
     gs.objects[other].action = 1;
@@ -178,7 +186,8 @@ void TornadoRule(int self, int other, const ObjectRecord& seen) {
     if (t.age % 6 == 0) {
       int puffs = 1 + RandomInt(1);
       const ObjectRecord& c = gs.objects[other];
-      for (int i = 0; i < puffs; ++i) SpawnEffect(22, 1, c.x, c.y, 0, t.type, -1.0f, -1.0f, -1.0f, -1.0f, self);
+      for (int i = 0; i < puffs; ++i)
+        SpawnEffect(22, 1, c.x, c.y, 0, t.type, -1.0f, -1.0f, -1.0f, -1.0f, self);
     }
   } else if (seen.type == ITEM) {
     PullObjectToward(self, other, 3.0f);

@@ -12,7 +12,6 @@
 
 namespace {
 
-
 // Column offset of a facing in the ant's and the charger's sheets.
 int DirOffset(int dir) {
   switch (dir) {

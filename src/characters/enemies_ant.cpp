@@ -15,7 +15,6 @@
 
 namespace {
 
-
 // Counts a wind-up frame; true when it is over.
 bool WindUp(int index, ObjectRecord& e) {
   e.auxD += 1.0f;
@@ -33,8 +32,8 @@ void StartStrike(ObjectRecord& e) {
 void Seek(int index, ObjectRecord& e, float dP, float dC) {
   const ObjectRecord* c = Companion();
   const ObjectRecord* p = LiveObject(gs.playerIndex);
-  if (c != nullptr && c->action != COMPANION_PANICKING && WithinReach(gs.companionIndex, index, e.gaugeA) &&
-      dP > dC) {
+  if (c != nullptr && c->action != COMPANION_PANICKING &&
+      WithinReach(gs.companionIndex, index, e.gaugeA) && dP > dC) {
     RunToward(index, gs.companionIndex, 3.0f);
     e.gaugeA = 600;
   } else if (WithinReach(gs.playerIndex, index, e.gaugeA) && dP < dC) {
@@ -85,7 +84,9 @@ void CarryOff(int index, ObjectRecord& e) {
 // A panicking companion nearby pulls every idle ant toward her.
 void NoticePanic(int index, ObjectRecord& e) {
   const ObjectRecord* c = Companion();
-  if (c == nullptr || c->action != COMPANION_PANICKING || c->carried || e.action == 5 || e.action == 6) return;
+  if (c == nullptr || c->action != COMPANION_PANICKING || c->carried || e.action == 5 ||
+      e.action == 6)
+    return;
   if (DistanceBetween(index, gs.companionIndex) >= static_cast<float>(c->radius + e.radius + 600))
     return;
   e.auxD = 0.0f;

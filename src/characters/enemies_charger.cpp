@@ -13,7 +13,6 @@
 
 namespace {
 
-
 void LookForTarget(int index, ObjectRecord& e) {
   for (int i = 0; i <= gs.objectHighIndex; ++i) {
     const ObjectRecord& t = gs.objects[i];

@@ -10,8 +10,7 @@
 #include "objects/motion.h"
 #include "objects/object_type.h"
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 ObjectRecord* Companion() { return LiveObject(gs.companionIndex); }
 

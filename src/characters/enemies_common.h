@@ -22,7 +22,6 @@ float DistanceBetween(int a, int b);
 void RunToward(int object, int target, float k);
 void FaceObject(int object, int target);
 
-
 // The shadow that follows an enemy on the ground.
 void SpawnShadow(int object);
 
@@ -31,4 +30,3 @@ void ApplyHitShake(ObjectRecord& o);
 
 // Plain look after a wind-up: no overlay, near-white tint, opaque.
 void ClearWindUpFlash(ObjectRecord& o);
-

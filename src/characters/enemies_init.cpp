@@ -24,12 +24,12 @@ struct EnemyValues {
 
 // Rows for types 3..8.
 constexpr EnemyValues VALUES[6] = {
-    {40, 16, 2.0f, 500, 60, 3, 5, 16.0f, 64, true},    // ant
-    {30, 10, 0.0f, -1, 650, 5, 0, 30.0f, 701, true},   // shooter
-    {30, 24, 2.0f, -1, 310, 6, 5, 12.0f, 56, false},   // charger
-    {35, 16, 0.0f, 350, 25, 6, -1, 24.0f, 48, true},   // shuttler
-    {35, 1, 1.5f, 550, 200, 7, 0, 30.0f, 56, true},    // suit
-    {30, 16, 1.7f, 400, -1, 6, 0, 30.0f, 56, true},    // ball enemy
+    {40, 16, 2.0f, 500, 60, 3, 5, 16.0f, 64, true},   // ant
+    {30, 10, 0.0f, -1, 650, 5, 0, 30.0f, 701, true},  // shooter
+    {30, 24, 2.0f, -1, 310, 6, 5, 12.0f, 56, false},  // charger
+    {35, 16, 0.0f, 350, 25, 6, -1, 24.0f, 48, true},  // shuttler
+    {35, 1, 1.5f, 550, 200, 7, 0, 30.0f, 56, true},   // suit
+    {30, 16, 1.7f, 400, -1, 6, 0, 30.0f, 56, true},   // ball enemy
 };
 
 void ApplyRow(ObjectRecord& e, const EnemyValues& v) {

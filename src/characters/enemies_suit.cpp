@@ -53,7 +53,8 @@ void Rest(ObjectRecord& e, float frames) {
 
 void UnarmouredBrain(int index, ObjectRecord& e) {
   if (e.age % 60 == 0)
-    SpawnEffect(EFFECT_EMOTION_MARKER, 5, e.x, e.y - 40.0f, 0, e.type, -1.0f, -1.0f, -1.0f, -1.0f, index);
+    SpawnEffect(EFFECT_EMOTION_MARKER, 5, e.x, e.y - 40.0f, 0, e.type, -1.0f, -1.0f, -1.0f, -1.0f,
+                index);
   if (e.action == 7) {
     e.guard = 2;
     e.vx = e.vy = 0.0f;
@@ -119,7 +120,8 @@ void ArmouredSeek(int index, ObjectRecord& e) {
     e.auxD = 0.0f;
   }
   const ObjectRecord* c = Companion();
-  if (c != nullptr && DistanceBetween(index, companion) < static_cast<float>(c->radius + e.gaugeC)) {
+  if (c != nullptr &&
+      DistanceBetween(index, companion) < static_cast<float>(c->radius + e.gaugeC)) {
     e.action = 2;
     e.auxD = 0.0f;
     SetDash(index, e, companion, 3.0f);

@@ -66,8 +66,7 @@ int Cell(const ObjectRecord& m) {
 
 void BreakUp(int index, ObjectRecord& m) {
   m.drawMode = 0;
-  if (m.workF == 0 && !SoundEffectPlaying(SE_MASH_BREAK))
-    PlaySoundEffect(SE_MASH_BREAK);
+  if (m.workF == 0 && !SoundEffectPlaying(SE_MASH_BREAK)) PlaySoundEffect(SE_MASH_BREAK);
   m.workF += 1;
   if (m.workF < BREAK_FRAMES)
     m.frame = (m.workF / 5) % 12 + 4;

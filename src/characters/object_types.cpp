@@ -39,10 +39,22 @@ void LayEventFootprint(int index) {
   const ObjectRecord& o = gs.objects[index];
   int foot = -1, variant = 0;
   switch (o.stepCount % 40) {
-    case 0: foot = 1; variant = 0; break;
-    case 9: foot = 0; variant = 0; break;
-    case 19: foot = 1; variant = 2; break;
-    case 29: foot = 0; variant = 0; break;
+    case 0:
+      foot = 1;
+      variant = 0;
+      break;
+    case 9:
+      foot = 0;
+      variant = 0;
+      break;
+    case 19:
+      foot = 1;
+      variant = 2;
+      break;
+    case 29:
+      foot = 0;
+      variant = 0;
+      break;
     default: return;
   }
   LayFootprint(index, o.x, float(int(o.sortY - 5.0f)), o.dir, foot, variant);
@@ -120,8 +132,8 @@ void UpdateObjectInEvent(int index) {
   UpdateBlast(index);
 
   ObjectRecord& o = gs.objects[index];
-  const bool walker = o.type == PLAYER || o.type == COMPANION || IsEnemyBody(o.type) ||
-                      o.type == THUTARI;
+  const bool walker =
+      o.type == PLAYER || o.type == COMPANION || IsEnemyBody(o.type) || o.type == THUTARI;
   if (!walker || o.age == -1) return;
 
   if (o.scriptedWalk == 0) o.vx = o.vy = 0.0f;

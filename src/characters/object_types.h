@@ -20,4 +20,3 @@ void StopScriptedWalk(int object);
 // Starts pose `code` on the object; its age restarts at 0 so the pose plays
 // from its first frame (not for the boss nor an object not yet initialised).
 void SetEmote(int object, int code);
-

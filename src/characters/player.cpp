@@ -1,9 +1,9 @@
 // The player's per-frame behaviour and its initialisation.
+#include "characters/player.h"
 #include "characters/abilities.h"
 #include "characters/behaviours.h"
 #include "characters/footprints.h"
 #include "characters/object_types.h"
-#include "characters/player.h"
 #include "field/map_collision.h"
 #include "frame/game_state.h"
 #include "objects/contact.h"
@@ -63,8 +63,8 @@ void InitPlayer(int index) {
   SpawnEffect(EFFECT_CHARGE_SILHOUETTE, 0, o.x, o.y, 0, PLAYER, -1.0f, -1.0f, -1.0f, -1.0f, index);
   SpawnEffect(EFFECT_RING, 0, o.x, o.y, 0, PLAYER, -1.0f, -1.0f, -1.0f, -1.0f, index);
   SpawnEffect(EFFECT_SHADOW, 0, o.x, o.y, 0, PLAYER, 0.0f, 0.0f, 0.0f, 0.0f, index);
-  SpawnObject(OFFSET_FIELD, 0, o.x, o.y, o.dir, PLAYER, 0.0f, float(o.trance), 0.0f, 0.0f, index,
-              1, 0.0f);
+  SpawnObject(OFFSET_FIELD, 0, o.x, o.y, o.dir, PLAYER, 0.0f, float(o.trance), 0.0f, 0.0f, index, 1,
+              0.0f);
 }
 
 void SetSpeed(int index) {

@@ -179,12 +179,23 @@ void AttractPose(ObjectRecord& o) {
   const int b = tornadoOut ? 4 : 6;
   int base = 214;
   switch (o.dir) {
-    case 0: base = 214; o.drawY = o.y - 15.0f; break;
+    case 0:
+      base = 214;
+      o.drawY = o.y - 15.0f;
+      break;
     case 4: base = 218; break;
-    case 3: case 5: base = 222; break;
-    case 1: case 7: base = 220; break;
-    case 2: base = 216; o.drawX = o.x - 15.0f; break;
-    case 6: base = 216; o.drawX = o.x + 15.0f; break;
+    case 3:
+    case 5: base = 222; break;
+    case 1:
+    case 7: base = 220; break;
+    case 2:
+      base = 216;
+      o.drawX = o.x - 15.0f;
+      break;
+    case 6:
+      base = 216;
+      o.drawX = o.x + 15.0f;
+      break;
     default: break;
   }
   o.frame = base + (o.age / b) % 2;
@@ -217,8 +228,10 @@ void HugPose(ObjectRecord& o) {
 void BrokenDownPose(ObjectRecord& o) {
   if (o.action != 7) return;
   const int j = ++o.workJ;
-  if (j >= 1 && j <= 29) o.frame = 224 + j / 5;
-  else if (j >= 30 && j <= 149) o.frame = 230;
+  if (j >= 1 && j <= 29)
+    o.frame = 224 + j / 5;
+  else if (j >= 30 && j <= 149)
+    o.frame = 230;
   if (j >= 150) {
     o.action = 0;
     o.guard = 0;

@@ -3,9 +3,9 @@
 #include "characters/behaviours.h"
 #include "characters/object_types.h"
 #include "field/map_collision.h"
-#include "frame/sounds.h"
 #include "frame/game_state.h"
 #include "frame/shake.h"
+#include "frame/sounds.h"
 #include "objects/contact.h"
 #include "objects/motion.h"
 #include "objects/object_pool.h"
@@ -22,8 +22,16 @@ void InitShard(ObjectRecord& o) {
   o.hp = 1;
   o.drawMode = 0;
   switch (o.variant) {
-    case 0: o.scale = 1.3333334f; o.frame = 1; o.radius = 30; break;
-    case 1: o.scale = 1.0f; o.frame = 3; o.radius = 20; break;
+    case 0:
+      o.scale = 1.3333334f;
+      o.frame = 1;
+      o.radius = 30;
+      break;
+    case 1:
+      o.scale = 1.0f;
+      o.frame = 3;
+      o.radius = 20;
+      break;
     case 2:
       o.scale = 1.0f;
       o.frame = 4;
@@ -48,7 +56,8 @@ void InitShard(ObjectRecord& o) {
 }
 
 bool FarBeyondScreen(const ObjectRecord& o) {
-  return o.y < gs.cameraY - 384.0f - OFF_AREA_MARGIN || o.y > gs.cameraY + 384.0f + OFF_AREA_MARGIN ||
+  return o.y < gs.cameraY - 384.0f - OFF_AREA_MARGIN ||
+         o.y > gs.cameraY + 384.0f + OFF_AREA_MARGIN ||
          o.x < gs.cameraX - 512.0f - OFF_AREA_MARGIN || o.x > gs.cameraX + 512.0f + OFF_AREA_MARGIN;
 }
 

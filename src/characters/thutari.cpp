@@ -17,10 +17,16 @@ void StandingCell(ObjectRecord& o, int b) {
   switch (o.dir) {
     case 0: o.frame = b; break;
     case 6: o.frame = b + 1; break;
-    case 2: o.frame = b + 1; o.flip = 1; break;
+    case 2:
+      o.frame = b + 1;
+      o.flip = 1;
+      break;
     case 4: o.frame = b + 2; break;
     case 7: o.frame = b + 13; break;
-    case 1: o.frame = b + (o.variant == 1 ? 14 : 13); o.flip = 1; break;
+    case 1:
+      o.frame = b + (o.variant == 1 ? 14 : 13);
+      o.flip = 1;
+      break;
     default: break;  // 3 and 5 keep the previous cell
   }
 }
@@ -37,7 +43,8 @@ void WalkingCell(int index, int b) {
     cycle = 3, soundA = 3, soundB = 6;
   }
   o.frame = b + o.workK + (o.age / 8) % cycle;
-  if (o.age % 8 == 0 && (o.frame == b + soundA || o.frame == b + soundB)) PlaySoundEffect(SE_WALK_VUSH);
+  if (o.age % 8 == 0 && (o.frame == b + soundA || o.frame == b + soundB))
+    PlaySoundEffect(SE_WALK_VUSH);
 }
 
 void EndPose(ObjectRecord& o) { o.emote = -1; }
@@ -54,9 +61,12 @@ void PoseCellVariant0(ObjectRecord& o) {
     case 3: o.frame = t >= 30 ? 11 : 9 + (t / 10) % 3; break;
     case 4: o.frame = t <= 10 ? 14 : 15 + (t / 7) % 2; break;
     case 5:
-      if (t <= 10) o.frame = 14;
-      else if (t <= 20) o.frame = 12;
-      else EndPose(o);
+      if (t <= 10)
+        o.frame = 14;
+      else if (t <= 20)
+        o.frame = 12;
+      else
+        EndPose(o);
       break;
     case 6: o.frame = 17; break;
     default: break;
@@ -71,19 +81,28 @@ void PoseCellVariant1(ObjectRecord& o) {
     case 2: o.frame = 27 + (t / 10) % 4; break;
     case 3:
       if (t == 1) PlaySoundEffect(SE_MANTO1);
-      if (t <= 10) o.frame = 36;
-      else if (t <= 23) o.frame = 37;
-      else if (t <= 36) o.frame = 38;
-      else if (t <= 46) o.frame = 39;
-      else o.emote = 4;
+      if (t <= 10)
+        o.frame = 36;
+      else if (t <= 23)
+        o.frame = 37;
+      else if (t <= 36)
+        o.frame = 38;
+      else if (t <= 46)
+        o.frame = 39;
+      else
+        o.emote = 4;
       break;
     case 4: o.frame = 39; break;
     case 5:
       if (t == 1) PlaySoundEffect(SE_MANTO1);
-      if (t <= 8) o.frame = 36;
-      else if (t <= 20) o.frame = 33;
-      else if (t <= 30) o.frame = 32;
-      else EndPose(o);
+      if (t <= 8)
+        o.frame = 36;
+      else if (t <= 20)
+        o.frame = 33;
+      else if (t <= 30)
+        o.frame = 32;
+      else
+        EndPose(o);
       break;
     default: break;
   }

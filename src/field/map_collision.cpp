@@ -2,8 +2,8 @@
 // does to the object that touches it.
 #include <cmath>
 
-#include "field/map_file.h"
 #include "field/map_collision.h"
+#include "field/map_file.h"
 #include "frame/game_state.h"
 #include "frame/sounds.h"
 #include "objects/geometry.h"
@@ -53,8 +53,10 @@ void TestCell(int object, int column, int row, int axis) {
       AttackWallSpark(object, cx, cy);
       return;
     }
-    if (axis == AXIS_X) o.x = o.prevX;
-    else o.y = o.prevY;
+    if (axis == AXIS_X)
+      o.x = o.prevX;
+    else
+      o.y = o.prevY;
     if (o.type == PLAYER) o.sortY = o.y + 35.0f;
     return;
   }
@@ -139,7 +141,8 @@ void CollideWithMap(int object) {
   int above = nearTop ? down.nearCount : down.farCount;
   auto block = [&](int columnsOut, int columnSign, int rowsOut, int rowSign) {
     for (int i = 1; i <= columnsOut; ++i)
-      for (int j = 1; j <= rowsOut; ++j) TestCell(object, c + columnSign * i, w + rowSign * j, AXIS_Y);
+      for (int j = 1; j <= rowsOut; ++j)
+        TestCell(object, c + columnSign * i, w + rowSign * j, AXIS_Y);
   };
   block(right, 1, below, 1);
   block(right, 1, above, -1);

@@ -19,23 +19,33 @@ void StoreField(int k, int value) {
   int row = k / (FIELDS_PER_CELL * MAP_CELLS);
   MapCell& cell = gs.fieldMap[column][row];
   int n = k % FIELDS_PER_CELL;
-  if (n == 0) cell.terrainClass = value;
-  else if (n == 1) cell.tilePattern = value;
-  else cell.extra[n - 2] = value;
+  if (n == 0)
+    cell.terrainClass = value;
+  else if (n == 1)
+    cell.tilePattern = value;
+  else
+    cell.extra[n - 2] = value;
 }
 
 }  // namespace
 
 const char* StageMapPath(int stageNumber) {
   switch (stageNumber) {
-    case 0: case 1: case 2: case 3: case 4: case 5: case 8: case 9: case 11: case 12:
-      return "./mydat/map/demoStage01.pkd";
-    case 6: case 7: case 10:
-      return "./mydat/map/stage-001_1.pkd";
-    case 13:
-      return "./mydat/map/zero.pkd";
-    default:
-      return nullptr;
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 8:
+    case 9:
+    case 11:
+    case 12: return "./mydat/map/demoStage01.pkd";
+    case 6:
+    case 7:
+    case 10: return "./mydat/map/stage-001_1.pkd";
+    case 13: return "./mydat/map/zero.pkd";
+    default: return nullptr;
   }
 }
 
@@ -48,7 +58,8 @@ int ParseMapField(const char field[4]) {
     ++i;
   }
   int value = 0;
-  for (; i < FIELD_BYTES && field[i] >= '0' && field[i] <= '9'; ++i) value = value * 10 + (field[i] - '0');
+  for (; i < FIELD_BYTES && field[i] >= '0' && field[i] <= '9'; ++i)
+    value = value * 10 + (field[i] - '0');
   return negative ? -value : value;
 }
 

@@ -2,8 +2,8 @@
 // circle in its way.
 #include <cmath>
 
-#include "field/map_file.h"
 #include "field/map_collision.h"
+#include "field/map_file.h"
 #include "objects/motion.h"
 
 namespace {
@@ -12,7 +12,9 @@ struct Point {
   float x, y;
 };
 
-float Side(Point a, Point b, Point p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); }
+float Side(Point a, Point b, Point p) {
+  return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+}
 
 // The end points of each lie on opposite sides of, or on, the other's line.
 bool SegmentsIntersect(Point p1, Point p2, Point q1, Point q2) {
@@ -62,10 +64,14 @@ bool PathBlocked(float x1, float y1, float x2, float y2, float* hitX, float* hit
   int ex = int(x2 / CELL_SIZE), ey = int(y2 / CELL_SIZE);
   float theta = std::atan2(y1 - y2, x1 - x2) * 180.0f / 3.14159265358979f;
   int sx, sy;
-  if (theta > 90.0f) sx = 1, sy = -1;
-  else if (theta <= -90.0f) sx = 1, sy = 1;
-  else if (theta <= 0.0f) sx = -1, sy = 1;
-  else sx = -1, sy = -1;
+  if (theta > 90.0f)
+    sx = 1, sy = -1;
+  else if (theta <= -90.0f)
+    sx = 1, sy = 1;
+  else if (theta <= 0.0f)
+    sx = -1, sy = 1;
+  else
+    sx = -1, sy = -1;
 
   // Cells looked at and found not crossed. The walk only moves toward the
   // end, so it needs at most two looks per cell of the map's width and height.
@@ -83,14 +89,18 @@ bool PathBlocked(float x1, float y1, float x2, float y2, float* hitX, float* hit
   bool blocked = false;
   for (int looks = 0; looks < MAX_LOOKS && !blocked; ++looks) {
     if (cy != ey && crossed(cx, cy + sy)) {
-      if (Blocks(p1, p2, cx, cy + sy, &hit)) blocked = true;
-      else cy += sy;
+      if (Blocks(p1, p2, cx, cy + sy, &hit))
+        blocked = true;
+      else
+        cy += sy;
       continue;
     }
     if (cx == ex) break;
     if (!crossed(cx + sx, cy)) break;
-    if (Blocks(p1, p2, cx + sx, cy, &hit)) blocked = true;
-    else cx += sx;
+    if (Blocks(p1, p2, cx + sx, cy, &hit))
+      blocked = true;
+    else
+      cx += sx;
   }
   if (blocked) {
     if (hitX) *hitX = hit.x;

@@ -16,11 +16,21 @@ constexpr int32_t DEPTH_LIMIT = 1000000;
 // excluded from the group of unnamed kinds.
 bool NamedKind(int kind) {
   switch (kind) {
-    case 0: case 1: case 3: case 4: case 5: case 6: case 7: case 12: case 13: case 15:
-    case 17: case 20: case 27: case 35:
-      return true;
-    default:
-      return false;
+    case 0:
+    case 1:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 12:
+    case 13:
+    case 15:
+    case 17:
+    case 20:
+    case 27:
+    case 35: return true;
+    default: return false;
   }
 }
 bool UnnamedGroup(const EffectEntry& e) {

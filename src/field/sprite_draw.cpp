@@ -31,10 +31,25 @@ void DrawWithMode(const EntityCommon& e, int handle, bool twice) {
       tint();
       draw();
       break;
-    case 4: SetBlendMode(BLEND_ADD, e.blendParam); tint(); draw(); break;
-    case 5: SetBlendMode(BLEND_SUB, e.blendParam); tint(); draw(); break;
-    case 6: SetBlendMode(BLEND_ALPHA, e.blendParam); tint(); draw(); break;
-    default: tint(); draw(); break;  // 2 and unknown modes: tinted, no blend
+    case 4:
+      SetBlendMode(BLEND_ADD, e.blendParam);
+      tint();
+      draw();
+      break;
+    case 5:
+      SetBlendMode(BLEND_SUB, e.blendParam);
+      tint();
+      draw();
+      break;
+    case 6:
+      SetBlendMode(BLEND_ALPHA, e.blendParam);
+      tint();
+      draw();
+      break;
+    default:
+      tint();
+      draw();
+      break;  // 2 and unknown modes: tinted, no blend
   }
 }
 

@@ -7,7 +7,6 @@
 
 namespace {
 
-
 const MapCell* SlotCell(int slot) {
   int column, row;
   TileSlotCell(slot, &column, &row);
@@ -38,9 +37,12 @@ void UpdateFloor(EffectEntry& e) {
     int c = cell->terrainClass, p = cell->tilePattern;
     e.flip = 0;
     if (c == 3) {
-      if (p == 8) p = 0;
-      else if (p == 15) p = 7, e.flip = 1;
-      else if (p == 16) p = 8;
+      if (p == 8)
+        p = 0;
+      else if (p == 15)
+        p = 7, e.flip = 1;
+      else if (p == 16)
+        p = 8;
     }
     e.frameBase = 8 * p;
     e.frame = 8 * p + c;
@@ -121,8 +123,10 @@ int TileSlotPattern(int slot) {
 void UpdateTileEffect(int entry) {
   if (entry < 0 || entry >= EFFECT_CAPACITY) return;
   EffectEntry& e = gs.effects[entry];
-  if (e.type == EFFECT_FLOOR_TILE) UpdateFloor(e);
-  else if (e.type == EFFECT_WALL_TILE) UpdateWall(e);
+  if (e.type == EFFECT_FLOOR_TILE)
+    UpdateFloor(e);
+  else if (e.type == EFFECT_WALL_TILE)
+    UpdateWall(e);
 }
 
 void RegisterFieldHooks() {

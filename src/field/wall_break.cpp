@@ -1,8 +1,8 @@
 // Breaking and shaking wall cells, with their sparks, debris and sounds.
 #include <cmath>
 
-#include "field/map_file.h"
 #include "field/map_collision.h"
+#include "field/map_file.h"
 #include "frame/game_state.h"
 #include "frame/sounds.h"
 #include "objects/effect_kinds.h"
@@ -30,7 +30,8 @@ void BreakWallCell(int terrainClass, int column, int object, int row) {
   const ObjectRecord& o = gs.objects[object];
   float cx = CellCentre(column), cy = CellCentre(row);
   float theta = std::atan2(o.y - cy, o.x - cx);
-  SpawnSpark(0, cx + std::cos(theta) * WALL_RADIUS, cy + std::sin(theta) * WALL_RADIUS, 8.0f, object);
+  SpawnSpark(0, cx + std::cos(theta) * WALL_RADIUS, cy + std::sin(theta) * WALL_RADIUS, 8.0f,
+             object);
   PlaySoundEffect(SE_ROCK_BREAK);
   int ownerType = o.type;
   for (int i = 0; i < 6; ++i)

@@ -152,7 +152,8 @@ ArchiveLookup LookUpArchivePath(const char* path, std::vector<uint8_t>* out) {
   }
   ArchiveFile file;
   if (!archive->index.Find(names, file)) return ArchiveLookup::MISSING;
-  if (out && !archive->index.Load(FileReader(archive->path), file, *out)) return ArchiveLookup::BROKEN;
+  if (out && !archive->index.Load(FileReader(archive->path), file, *out))
+    return ArchiveLookup::BROKEN;
   return ArchiveLookup::FOUND;
 }
 

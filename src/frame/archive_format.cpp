@@ -28,8 +28,10 @@ std::string ArchiveSearchName(const std::string& cp932Name) {
   std::string name = cp932Name;
   for (size_t i = 0; i < name.size(); ++i) {
     const uint8_t b = uint8_t(name[i]);
-    if (IsLeadByte(b)) ++i;  // its second byte is never changed
-    else if (b >= 'a' && b <= 'z') name[i] = char(b - 'a' + 'A');
+    if (IsLeadByte(b))
+      ++i;  // its second byte is never changed
+    else if (b >= 'a' && b <= 'z')
+      name[i] = char(b - 'a' + 'A');
   }
   return name;
 }

@@ -27,7 +27,8 @@ bool Convert(Cp932Direction direction, const std::string& in, std::string& out) 
   out.clear();
   std::string buffer(in.size() * 3 + 1, '\0');
   size_t length = 0;
-  if (!Cp932Converter(direction).Convert(in.data(), in.size(), buffer.data(), buffer.size(), &length))
+  if (!Cp932Converter(direction).Convert(in.data(), in.size(), buffer.data(), buffer.size(),
+                                         &length))
     return false;
   out.assign(buffer.data(), length);
   return true;

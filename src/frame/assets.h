@@ -2,8 +2,8 @@
 #pragma once
 
 // Sheet slots the frame draws from itself.
-constexpr int SHEET_TITLE = 8;        // cell 0: the title picture
-constexpr int SHEET_FADE_FILTER = 14; // cell 0: the full-screen overlay
+constexpr int SHEET_TITLE = 8;         // cell 0: the title picture
+constexpr int SHEET_FADE_FILTER = 14;  // cell 0: the full-screen overlay
 
 // One picture file cut into equal cells, row by row, into a sheet slot.
 struct SheetSpec {

@@ -17,7 +17,8 @@ std::string ProgramFolder() {
   if (n == 0 || n >= std::size(wide)) return "";
   const int bytes = WideCharToMultiByte(CP_UTF8, 0, wide, int(n), nullptr, 0, nullptr, nullptr);
   std::string path(size_t(bytes > 0 ? bytes : 0), '\0');
-  if (bytes <= 0 || WideCharToMultiByte(CP_UTF8, 0, wide, int(n), path.data(), bytes, nullptr, nullptr) != bytes)
+  if (bytes <= 0 ||
+      WideCharToMultiByte(CP_UTF8, 0, wide, int(n), path.data(), bytes, nullptr, nullptr) != bytes)
     return "";
   for (char& c : path)
     if (c == '\\') c = '/';

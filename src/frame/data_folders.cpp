@@ -91,9 +91,12 @@ std::string DataFilePath(const char* gamePath) {
 
 std::string HomeSaveFolder(const char* xdgDataHome, const char* home) {
   std::string base;
-  if (xdgDataHome && xdgDataHome[0] == '/') base = xdgDataHome;
-  else if (home && home[0] != '\0') base = std::string(home) + "/.local/share";
-  else return std::string();
+  if (xdgDataHome && xdgDataHome[0] == '/')
+    base = xdgDataHome;
+  else if (home && home[0] != '\0')
+    base = std::string(home) + "/.local/share";
+  else
+    return std::string();
   while (base.size() > 1 && base.back() == '/') base.pop_back();
   return base + "/rukanohi/save";
 }

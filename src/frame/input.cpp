@@ -11,14 +11,16 @@ namespace {
 constexpr int32_t ACTION_CAP = 10000;
 
 constexpr ActionKeys ACTION_KEYS[ACTION_COUNT] = {
-    {KEY_UP, -1},   {KEY_DOWN, -1}, {KEY_LEFT, -1},  {KEY_RIGHT, -1},
-    {KEY_X, KEY_RETURN}, {KEY_Z, -1}, {KEY_SPACE, -1},
+    {KEY_UP, -1},        {KEY_DOWN, -1}, {KEY_LEFT, -1},  {KEY_RIGHT, -1},
+    {KEY_X, KEY_RETURN}, {KEY_Z, -1},    {KEY_SPACE, -1},
 };
 
 // Hold counters saturate instead of overflowing after years of holding.
 void CountHold(int32_t& counter, bool down) {
-  if (!down) counter = 0;
-  else if (counter < INT32_MAX) ++counter;
+  if (!down)
+    counter = 0;
+  else if (counter < INT32_MAX)
+    ++counter;
 }
 
 bool KeyDown(int code) { return code >= 0 && code < 256 && gs.keyHeld[code] > 0; }
@@ -47,8 +49,8 @@ void UpdateHoldCounters() {
 
 void UpdateActionCounters() {
   for (int k = 0; k < ACTION_COUNT; ++k) {
-    const bool held = KeyDown(ACTION_KEYS[k].first) || KeyDown(ACTION_KEYS[k].second) ||
-                      gs.padHeld[k] > 0;
+    const bool held =
+        KeyDown(ACTION_KEYS[k].first) || KeyDown(ACTION_KEYS[k].second) || gs.padHeld[k] > 0;
     if (held && gs.inputEnabled == 1 && gs.actionEnabled[k] == 1) {
       if (gs.actionHeld[k] <= ACTION_CAP) ++gs.actionHeld[k];
     } else {

@@ -30,7 +30,9 @@ uint64_t KitRandomState() { return randomState; }
 void KitSetAlwaysRun(int on) { activeBackend->SetAlwaysRun(on); }
 void KitSetWindowTitle(const char* t) { activeBackend->SetWindowTitle(t); }
 void KitSetWindowed(int on) { activeBackend->SetWindowed(on); }
-void KitSetScreenMode(int w, int h, int bits, int hz) { activeBackend->SetScreenMode(w, h, bits, hz); }
+void KitSetScreenMode(int w, int h, int bits, int hz) {
+  activeBackend->SetScreenMode(w, h, bits, hz);
+}
 void KitSetWindowIcon(int id) { activeBackend->SetWindowIcon(id); }
 void KitSetLogOutput(int on) { activeBackend->SetLogOutput(on); }
 void KitSetWindowResizable(int r, int s) { activeBackend->SetWindowResizable(r, s); }
@@ -87,7 +89,9 @@ int CreateFont(const char* face, int size, int thickness, int type, int edgeSize
   return activeBackend->CreateFont(face, size, thickness, type, edgeSize);
 }
 
-int LoadSound(const char* path, int playBuffers) { return activeBackend->LoadSound(path, playBuffers); }
+int LoadSound(const char* path, int playBuffers) {
+  return activeBackend->LoadSound(path, playBuffers);
+}
 void PlaySound(int handle, int mode, int fromStart) {
   if (handle <= 0) return;
   activeBackend->PlaySound(handle, mode, fromStart);

@@ -72,26 +72,25 @@ class KitBackend {
   virtual int Startup() = 0;                 // -1 = failure
   virtual int SetDrawTarget() { return 0; }  // 0 = success
   virtual void SetDrawFilter(int bilinear) {}
-  virtual int PumpMessages() = 0;            // nonzero = quit
-  virtual int ClearScreen() = 0;             // nonzero = failure
-  virtual void Present() = 0;                // end of frame; paces the loop
+  virtual int PumpMessages() = 0;  // nonzero = quit
+  virtual int ClearScreen() = 0;   // nonzero = failure
+  virtual void Present() = 0;      // end of frame; paces the loop
   virtual void Shutdown() = 0;
   // Asks PumpMessages to report quit from now on (the title menu's quit row).
   virtual void RequestQuit() = 0;
 
   // Pictures.
-  virtual int LoadImageSheet(const char* path, int cells, int columns, int rows,
-                             int cellW, int cellH, int* handles) = 0;
-  virtual void DrawImageRotated(float x, float y, double scale, double angle,
-                                int handle, int transparent, int flip) = 0;
+  virtual int LoadImageSheet(const char* path, int cells, int columns, int rows, int cellW,
+                             int cellH, int* handles) = 0;
+  virtual void DrawImageRotated(float x, float y, double scale, double angle, int handle,
+                                int transparent, int flip) = 0;
   virtual void SetBlendMode(int mode, int param) = 0;
   virtual void SetDrawBrightness(int r, int g, int b) = 0;
   virtual void DrawRect(int x1, int y1, int x2, int y2, uint32_t colour, int fill) = 0;
 
   // Text. `font` is a CreateFont handle or KIT_DEFAULT_FONT.
   virtual void DrawString(int x, int y, const char* sjis, uint32_t colour, int font) = 0;
-  virtual int CreateFont(const char* sjisFace, int size, int thickness, int type,
-                         int edgeSize) = 0;
+  virtual int CreateFont(const char* sjisFace, int size, int thickness, int type, int edgeSize) = 0;
 
   // Sound.
   virtual int LoadSound(const char* path, int playBuffers) = 0;
@@ -142,10 +141,10 @@ void KitShutdown();
 void KitRequestQuit();
 void KitFilesWritten();
 
-int LoadImageSheet(const char* path, int cells, int columns, int rows, int cellW,
-                   int cellH, int* handles);
-void DrawImageRotated(float x, float y, double scale, double angle, int handle,
-                      int transparent, int flip);
+int LoadImageSheet(const char* path, int cells, int columns, int rows, int cellW, int cellH,
+                   int* handles);
+void DrawImageRotated(float x, float y, double scale, double angle, int handle, int transparent,
+                      int flip);
 void SetBlendMode(int mode, int param);
 void SetDrawBrightness(int r, int g, int b);
 void DrawRect(int x1, int y1, int x2, int y2, uint32_t colour, int fill);

@@ -1,8 +1,8 @@
 #include "frame/kit_files.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -42,11 +42,12 @@ bool LoadPlainFile(const char* path, std::vector<uint8_t>& out) {
   if (!f) return false;
   out.clear();
   std::error_code ec;
-  const std::uintmax_t size = std::filesystem::file_size(normal, ec);  
+  const std::uintmax_t size = std::filesystem::file_size(normal, ec);
   if (!ec && size <= RESERVE_LIMIT) out.reserve(size_t(size));
   uint8_t buffer[65536];
   size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) out.insert(out.end(), buffer, buffer + n);
+  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+    out.insert(out.end(), buffer, buffer + n);
   bool ok = !std::ferror(f);
   std::fclose(f);
   return ok;

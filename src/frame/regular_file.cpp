@@ -43,8 +43,10 @@ std::FILE* OpenRegularFileQuietly(const char* path, std::string& why) {
   unsigned mode = 0;
   std::FILE* f = OpenRegularFileUtf8(path, error, mode);
   if (f) return f;
-  if (error != 0) CannotOpen(path, error, why);
-  else NotRegular(path, mode, why);
+  if (error != 0)
+    CannotOpen(path, error, why);
+  else
+    NotRegular(path, mode, why);
   return nullptr;
 }
 

@@ -58,7 +58,8 @@ void RunEventPauseMenu() {
     return;
   }
   const int row = gs.menuCursor;
-  DrawMenuRow(500, 120, MenuWhite(), "\x83\x51\x81\x5b\x83\x80\x8d\xc4\x8a\x4a", row == 0);  // ゲーム再開
+  DrawMenuRow(500, 120, MenuWhite(), "\x83\x51\x81\x5b\x83\x80\x8d\xc4\x8a\x4a",
+              row == 0);              // ゲーム再開
   DrawMenuRow(500, 150, MenuWhite(),  // イベントをスキップする
               "\x83\x43\x83\x78\x83\x93\x83\x67\x82\xf0\x83\x58\x83\x4c\x83\x62\x83\x76\x82\xb7"
               "\x82\xe9",
@@ -76,7 +77,8 @@ void RunEventPauseMenu() {
 
 void SkipEvent() {
   if (PlayerExists()) gs.carriedTrance = gs.objects[gs.playerIndex].trance;
-  for (int i = 0; i <= gs.objectHighIndex && i < OBJECT_CAPACITY; ++i) gs.objects[i].scriptedWalk = 0;
+  for (int i = 0; i <= gs.objectHighIndex && i < OBJECT_CAPACITY; ++i)
+    gs.objects[i].scriptedWalk = 0;
   const SkipTarget* target = SkipTargetOf(gs.eventId);
   ResetGame();
   if (target) gs.stageNumber = target->nextStage;

@@ -34,7 +34,8 @@ void ExitRule(int self, int other, const ObjectRecord& seen) {
     if (ValidObject(gs.companionIndex)) gs.objects[gs.companionIndex].guard = 4;
     gs.inputEnabled = 0;
     EnterStage(int(e.param1));
-  } else if ((e.variant == 1 || e.variant == 3) && (seen.type == PLAYER || seen.type == COMPANION)) {
+  } else if ((e.variant == 1 || e.variant == 3) &&
+             (seen.type == PLAYER || seen.type == COMPANION)) {
     PlaySoundEffect(SE_MAP_MOVE);
     ObjectRecord& o = gs.objects[other];
     o.vx = o.vy = 0.0f;

@@ -18,19 +18,19 @@ constexpr int ATTRACT_ROW = 4;
 // Characters of a row before its status: marker, label, full-width spaces.
 constexpr int STATUS_COLUMN = 14;
 
-const char* const FULL_SPACE = "\x81\x40";  // 　
-const char* const MARKER = "\x81\x84";      // ＞
+const char* const FULL_SPACE = "\x81\x40";               // 　
+const char* const MARKER = "\x81\x84";                   // ＞
 const char* const NOT_SET = "\x96\xa2\x90\xdd\x92\xe8";  // 未設定
-const char* const SET = "\x82\x6e\x82\x6a\x81\x49";     // ＯＫ！
+const char* const SET = "\x82\x6e\x82\x6a\x81\x49";      // ＯＫ！
 
 const char* const ROW_LABELS[ROW_COUNT] = {
-    "\x81\x79\x81\xaa\x81\x7a",                  // 【↑】
-    "\x81\x79\x81\xab\x81\x7a",                  // 【↓】
-    "\x81\x79\x81\xa9\x81\x7a",                  // 【←】
-    "\x81\x79\x81\xa8\x81\x7a",                  // 【→】
+    "\x81\x79\x81\xaa\x81\x7a",                          // 【↑】
+    "\x81\x79\x81\xab\x81\x7a",                          // 【↓】
+    "\x81\x79\x81\xa9\x81\x7a",                          // 【←】
+    "\x81\x79\x81\xa8\x81\x7a",                          // 【→】
     "\x81\x79\x8b\x7a\x82\xa2\x8a\xf1\x82\xb9\x81\x7a",  // 【吸い寄せ】
-    "\x81\x79\x94\xbd\x8e\xcb\x81\x7a",          // 【反射】
-    "\x81\x79\x83\x7c\x81\x5b\x83\x59\x81\x7a",  // 【ポーズ】
+    "\x81\x79\x94\xbd\x8e\xcb\x81\x7a",                  // 【反射】
+    "\x81\x79\x83\x7c\x81\x5b\x83\x59\x81\x7a",          // 【ポーズ】
 };
 
 // 設定したいボタンを押してください

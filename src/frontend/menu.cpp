@@ -7,8 +7,8 @@
 #include "frame/sounds.h"
 
 namespace {
-const char* const MARKER = "\x81\x84";    // ＞
-const char* const NO_MARKER = "\x81\x40"; // full-width space
+const char* const MARKER = "\x81\x84";     // ＞
+const char* const NO_MARKER = "\x81\x40";  // full-width space
 }  // namespace
 
 bool MenuConfirmed() { return gs.actionHeld[ACTION_REFLECT] == 1; }

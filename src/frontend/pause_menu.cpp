@@ -65,7 +65,8 @@ void RunPauseMenu() {
         // in this frame's object updates: the player takes it as a press
         // already used, until it is released.
         gs.actionHeld[ACTION_REFLECT] += 1;
-        if (ObjectRecord* player = fx::ObjectOfType(gs.playerIndex, PLAYER)) player->counterLatch = 1;
+        if (ObjectRecord* player = fx::ObjectOfType(gs.playerIndex, PLAYER))
+          player->counterLatch = 1;
         gs.paused = 0;
         gs.fadeLevel = 0;
       }

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "frame/data_folders.h"
-#include "platform/native_files.h"
 #include "frame/game_state.h"
 #include "frame/kit.h"
 #include "frame/regular_file.h"
+#include "platform/native_files.h"
 
 namespace {
 
@@ -22,8 +22,8 @@ constexpr int HIGHEST_SAVED_STAGE = 20;
 // space, an optional sign, then only digits; anything else is not a number.
 bool ParseRecord(const char* record, int length, int* value) {
   int i = 0;
-  while (i < length && (record[i] == ' ' || record[i] == '\n' || record[i] == '\r' ||
-                        record[i] == '\t'))
+  while (i < length &&
+         (record[i] == ' ' || record[i] == '\n' || record[i] == '\r' || record[i] == '\t'))
     ++i;
   bool negative = false;
   if (i < length && (record[i] == '-' || record[i] == '+')) negative = record[i++] == '-';

@@ -49,8 +49,10 @@ void SpawnTileGrid() {
     for (int column = 0; column < TILE_COLUMNS; ++column) {
       const int variant = TILE_COLUMNS * row + column;
       const float x = 40.0f + 80.0f * column, y = 40.0f + 80.0f * row;
-      SpawnEffect(EFFECT_FLOOR_TILE, variant, x, y, 0, -1, float(column), float(row), 0.0f, 0.0f, -1);
-      SpawnEffect(EFFECT_WALL_TILE, variant, x, y, 0, -1, float(column), float(row), 0.0f, 0.0f, -1);
+      SpawnEffect(EFFECT_FLOOR_TILE, variant, x, y, 0, -1, float(column), float(row), 0.0f, 0.0f,
+                  -1);
+      SpawnEffect(EFFECT_WALL_TILE, variant, x, y, 0, -1, float(column), float(row), 0.0f, 0.0f,
+                  -1);
     }
 }
 
@@ -74,8 +76,8 @@ void SpawnStagePlacements(int stage) {
     const SignPlacement& s = signPlacements[i];
     if (s.stage != stage) continue;
     SpawnPlaced(BLOCK_PROP, 8, s.boardX, s.boardY, -1, -1, 0.0f, 0.0f, -1.0f, -1.0f, 0.0f);
-    SpawnPlaced(TRIGGER, 3, s.triggerX, s.triggerY, -1, -1, float(s.size), float(s.message),
-                -1.0f, -1.0f, 0.0f);
+    SpawnPlaced(TRIGGER, 3, s.triggerX, s.triggerY, -1, -1, float(s.size), float(s.message), -1.0f,
+                -1.0f, 0.0f);
   }
   for (int i = 0; i < objectPlacementCount; ++i) {
     const ObjectPlacement& p = objectPlacements[i];

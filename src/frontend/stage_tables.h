@@ -5,16 +5,16 @@
 constexpr int STAGE_COUNT = 14;
 
 struct StageStart {
-  bool setsCamera;       // false: the camera stays where it was
-  float x, y;            // camera and player start
-  int playerDir;         // -1: no player is placed
+  bool setsCamera;  // false: the camera stays where it was
+  float x, y;       // camera and player start
+  int playerDir;    // -1: no player is placed
   bool hasCompanion;
   bool companionRelative;  // companion position relative to the player's start
   float companionX, companionY;
   int companionDir;
   bool resetsCarriedStats;
   int bgmTrack;
-  int startsEvent;       // -1: none
+  int startsEvent;  // -1: none
   bool frozen;
 };
 

@@ -14,13 +14,16 @@ struct KeyName {
   int code;
 };
 constexpr KeyName KEY_NAMES[] = {
-    {"up", KEY_UP},       {"down", KEY_DOWN},     {"left", KEY_LEFT},
-    {"right", KEY_RIGHT}, {"z", KEY_Z},           {"x", KEY_X},
-    {"enter", KEY_RETURN}, {"space", KEY_SPACE}, {"backspace", KEY_BACKSPACE},
+    {"up", KEY_UP},         {"down", KEY_DOWN},   {"left", KEY_LEFT},
+    {"right", KEY_RIGHT},   {"z", KEY_Z},         {"x", KEY_X},
+    {"enter", KEY_RETURN},  {"space", KEY_SPACE}, {"backspace", KEY_BACKSPACE},
     {"escape", KEY_ESCAPE}, {"f11", KEY_F11},
 };
 constexpr KeyName PAD_NAMES[] = {
-    {"pad.up", PAD_UP}, {"pad.down", PAD_DOWN}, {"pad.left", PAD_LEFT}, {"pad.right", PAD_RIGHT},
+    {"pad.up", PAD_UP},
+    {"pad.down", PAD_DOWN},
+    {"pad.left", PAD_LEFT},
+    {"pad.right", PAD_RIGHT},
 };
 
 bool ParseInt(const std::string& s, int64_t& v) {
@@ -64,7 +67,8 @@ bool ParseName(const std::string& name, ScriptedInput& in) {
 
 }  // namespace
 
-bool ParseInputScript(const std::string& text, std::vector<ScriptedInput>& out, std::string& error) {
+bool ParseInputScript(const std::string& text, std::vector<ScriptedInput>& out,
+                      std::string& error) {
   std::vector<ScriptedInput> script;
   std::istringstream in(text);
   std::string line;
@@ -74,17 +78,19 @@ bool ParseInputScript(const std::string& text, std::vector<ScriptedInput>& out, 
     std::string frame, name, state, extra;
     if (!(fields >> frame)) continue;
     ScriptedInput s{};
-    if (!(fields >> name >> state) || (fields >> extra) || !ParseInt(frame, s.frame) || s.frame < 0 ||
-        (state != "down" && state != "up") || !ParseName(name, s)) {
-      error = "line " + std::to_string(lineNo) + ": expected \"FRAME NAME down|up\", got \"" + line + "\"";
+    if (!(fields >> name >> state) || (fields >> extra) || !ParseInt(frame, s.frame) ||
+        s.frame < 0 || (state != "down" && state != "up") || !ParseName(name, s)) {
+      error = "line " + std::to_string(lineNo) + ": expected \"FRAME NAME down|up\", got \"" +
+              line + "\"";
       return false;
     }
     s.down = state == "down";
     script.push_back(s);
   }
   // Lines may come in any order; equal frames keep their written order.
-  std::stable_sort(script.begin(), script.end(),
-                   [](const ScriptedInput& a, const ScriptedInput& b) { return a.frame < b.frame; });
+  std::stable_sort(
+      script.begin(), script.end(),
+      [](const ScriptedInput& a, const ScriptedInput& b) { return a.frame < b.frame; });
   out = std::move(script);
   return true;
 }

@@ -15,7 +15,9 @@ class InputTapKit : public KitBackend {
   void SetAlwaysRun(int on) override { inner_.SetAlwaysRun(on); }
   void SetWindowTitle(const char* t) override { inner_.SetWindowTitle(t); }
   void SetWindowed(int on) override { inner_.SetWindowed(on); }
-  void SetScreenMode(int w, int h, int bits, int hz) override { inner_.SetScreenMode(w, h, bits, hz); }
+  void SetScreenMode(int w, int h, int bits, int hz) override {
+    inner_.SetScreenMode(w, h, bits, hz);
+  }
   void SetWindowIcon(int id) override { inner_.SetWindowIcon(id); }
   void SetLogOutput(int on) override { inner_.SetLogOutput(on); }
   void SetWindowResizable(int r, int s) override { inner_.SetWindowResizable(r, s); }
@@ -49,8 +51,12 @@ class InputTapKit : public KitBackend {
     return inner_.CreateFont(face, size, thickness, type, edge);
   }
 
-  int LoadSound(const char* path, int playBuffers) override { return inner_.LoadSound(path, playBuffers); }
-  void PlaySound(int handle, int mode, int fromStart) override { inner_.PlaySound(handle, mode, fromStart); }
+  int LoadSound(const char* path, int playBuffers) override {
+    return inner_.LoadSound(path, playBuffers);
+  }
+  void PlaySound(int handle, int mode, int fromStart) override {
+    inner_.PlaySound(handle, mode, fromStart);
+  }
   int IsSoundPlaying(int handle) override { return inner_.IsSoundPlaying(handle); }
   void StopSound(int handle) override { inner_.StopSound(handle); }
   void SetSoundVolume(int volume, int handle) override { inner_.SetSoundVolume(volume, handle); }

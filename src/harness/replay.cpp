@@ -28,9 +28,12 @@ std::string FormatRecording(const Recording& rec) {
       << "kit " << rec.kit << '\n'
       << "frames " << rec.frames << '\n';
   for (const InputChange& c : rec.changes) {
-    if (c.kind == InputChange::KEY) out << "k " << c.frame << ' ' << c.code << ' ' << c.value << '\n';
-    else if (c.kind == InputChange::PAD) out << "p " << c.frame << ' ' << c.value << '\n';
-    else out << "c " << c.frame << ' ' << c.value << '\n';
+    if (c.kind == InputChange::KEY)
+      out << "k " << c.frame << ' ' << c.code << ' ' << c.value << '\n';
+    else if (c.kind == InputChange::PAD)
+      out << "p " << c.frame << ' ' << c.value << '\n';
+    else
+      out << "c " << c.frame << ' ' << c.value << '\n';
   }
   char hex[24];
   for (size_t f = 0; f < rec.hashes.size(); ++f) {
@@ -62,11 +65,16 @@ bool ParseRecording(const std::string& text, Recording& rec, std::string& error)
       continue;
     }
     bool ok = true;
-    if (tag == "seed") ok = bool(fields >> r.seed);
-    else if (tag == "stage") ok = bool(fields >> r.stage);
-    else if (tag == "event") ok = bool(fields >> r.event);
-    else if (tag == "kit") ok = bool(fields >> r.kit);
-    else if (tag == "frames") ok = bool(fields >> r.frames) && r.frames >= 0 && (haveFrames = true);
+    if (tag == "seed")
+      ok = bool(fields >> r.seed);
+    else if (tag == "stage")
+      ok = bool(fields >> r.stage);
+    else if (tag == "event")
+      ok = bool(fields >> r.event);
+    else if (tag == "kit")
+      ok = bool(fields >> r.kit);
+    else if (tag == "frames")
+      ok = bool(fields >> r.frames) && r.frames >= 0 && (haveFrames = true);
     else if (tag == "k" || tag == "p" || tag == "c" || tag == "h") {
       if (!haveFrames) return Fail(error, lineNo, "input before the \"frames\" line");
       InputChange c{};
@@ -160,9 +168,12 @@ void InputRecorder::AddFrame(const FrameInput& input, uint64_t hash) {
 const FrameInput& InputPlayer::NextFrame() {
   while (cursor_ < rec_.changes.size() && rec_.changes[cursor_].frame <= frame_) {
     const InputChange& c = rec_.changes[cursor_++];
-    if (c.kind == InputChange::KEY && c.code >= 0 && c.code < 256) current_.keys[c.code] = uint8_t(c.value);
-    else if (c.kind == InputChange::PAD) current_.pad = uint32_t(c.value);
-    else if (c.kind == InputChange::PAD_COUNT) current_.padCount = int32_t(c.value);
+    if (c.kind == InputChange::KEY && c.code >= 0 && c.code < 256)
+      current_.keys[c.code] = uint8_t(c.value);
+    else if (c.kind == InputChange::PAD)
+      current_.pad = uint32_t(c.value);
+    else if (c.kind == InputChange::PAD_COUNT)
+      current_.padCount = int32_t(c.value);
   }
   ++frame_;
   return current_;

@@ -13,7 +13,8 @@ void LaunchStage(int stage) {
   SetUpStage();
   gs.sceneState = SCENE_PLAY;
   gs.fadeDirection = FADE_IN;
-  if (gs.playerIndex >= 0 && gs.playerIndex < OBJECT_CAPACITY) gs.cameraFollowIndex = gs.playerIndex;
+  if (gs.playerIndex >= 0 && gs.playerIndex < OBJECT_CAPACITY)
+    gs.cameraFollowIndex = gs.playerIndex;
 }
 
 void LaunchRun(int stage, int event) {

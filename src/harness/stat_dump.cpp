@@ -18,8 +18,10 @@ const ObjectRecord* Registered(int index) {
 template <typename T, typename C>
 void Line(std::ostringstream& out, const char* key, const ObjectRecord* o, T C::*field) {
   out << key << ' ';
-  if (o) out << o->*field;
-  else out << "none";
+  if (o)
+    out << o->*field;
+  else
+    out << "none";
   out << '\n';
 }
 
@@ -39,7 +41,8 @@ std::string StatDump() {
     const int t = gs.objects[i].type;
     if (t >= 0 && t < OBJECT_TYPE_COUNT) ++perType[t];
   }
-  for (int t = 0; t < OBJECT_TYPE_COUNT; ++t) out << "objects." << ObjectTypeName(t) << ' ' << perType[t] << '\n';
+  for (int t = 0; t < OBJECT_TYPE_COUNT; ++t)
+    out << "objects." << ObjectTypeName(t) << ' ' << perType[t] << '\n';
 
   int effectsLive = 0;
   for (int i = 0; i <= gs.effectHighIndex && i < EFFECT_CAPACITY; ++i)

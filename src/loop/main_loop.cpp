@@ -11,11 +11,11 @@
 #include "frame/input.h"
 #include "frame/kit.h"
 #include "frame/kit_files.h"
-#include "loop/scenes.h"
 #include "frontend/key_config.h"
 #include "frontend/save_data.h"
-#include "story/messages.h"
+#include "loop/scenes.h"
 #include "platform/native_files.h"
+#include "story/messages.h"
 
 namespace {
 

@@ -45,8 +45,10 @@ void RunPlayScene() {
   DrawMessageWindows();
   DrawFadeOverlay();
 
-  if (gs.eventActive == 0) PauseControl();
-  else EventPauseControl();
+  if (gs.eventActive == 0)
+    PauseControl();
+  else
+    EventPauseControl();
 
   // A hit stop of n holds n + 1 frames. Values below -1 count as off, so a
   // stray negative value cannot freeze the game.

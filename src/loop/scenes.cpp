@@ -3,11 +3,11 @@
 #include "field/scene.h"
 #include "frame/fade.h"
 #include "frame/game_state.h"
-#include "loop/play_scene.h"
 #include "frontend/ending.h"
 #include "frontend/game_over.h"
 #include "frontend/key_config.h"
 #include "frontend/title_menu.h"
+#include "loop/play_scene.h"
 
 void RunScene() {
   switch (gs.sceneState) {

@@ -15,7 +15,9 @@ namespace {
 constexpr float FAN_HALF_DEGREES = 24.0f;
 constexpr int PREFETCH_AHEAD = 8;
 
-bool NeverTouches(int type) { return type == BIG_BLOCK || type == BLOCK_PROP || type == SMALL_PROP; }
+bool NeverTouches(int type) {
+  return type == BIG_BLOCK || type == BLOCK_PROP || type == SMALL_PROP;
+}
 
 // Every contact needs the centres within the two radii of each other (a fan
 // reaches no further than its radius): a cheap box test before the exact one.
@@ -41,10 +43,7 @@ const ObjectRecord& TakeSnapshot(int other) {
   return seenScratch;
 }
 
-namespace {
-
-}  // namespace
-
+namespace {}  // namespace
 
 bool OwnedByEnemy(const ObjectRecord& o) { return IsEnemyBody(o.ownerType); }
 
@@ -95,7 +94,8 @@ void ResolveContacts(int self) {
     const ObjectRecord& other = gs.objects[i];
     if (other.age < 0 || (other.type != PLAYER && other.hp <= 0)) continue;
     const ObjectRecord& seen = TakeSnapshot(i);
-    if ((s.type == OFFSET_FIELD && s.variant == 1) || s.reflected == 1) CounterContact(self, i, seen);
+    if ((s.type == OFFSET_FIELD && s.variant == 1) || s.reflected == 1)
+      CounterContact(self, i, seen);
     if (ContactRule rule = HooksOf(s.type).contactRule) rule(self, i, seen);
   }
 }

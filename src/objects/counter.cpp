@@ -16,7 +16,8 @@
 namespace {
 
 void EnergyBurst(float x, float y, int ownerType) {
-  for (int i = 0; i < 15; ++i) SpawnEffect(18, 0, x, y, -1, ownerType, 5.0f, -1.0f, -1.0f, -1.0f, -1);
+  for (int i = 0; i < 15; ++i)
+    SpawnEffect(18, 0, x, y, -1, ownerType, 5.0f, -1.0f, -1.0f, -1.0f, -1);
 }
 
 void MarkCountered(int self) {
@@ -72,8 +73,10 @@ void CounterBody(int self, int other, const ObjectRecord& seen) {
       return;
     }
     if (seen.guard == 0 || seen.guard == 3) {
-      if (seen.guard == 0) StunBoss(other);
-      else SpawnDeflectSpark(other, self, 15.0f);
+      if (seen.guard == 0)
+        StunBoss(other);
+      else
+        SpawnDeflectSpark(other, self, 15.0f);
       s.hp = 0;
     }
     return;
@@ -89,11 +92,15 @@ void CounterBody(int self, int other, const ObjectRecord& seen) {
       s.reflected = 0;
     }
   } else if (s.type == ROCK_SHARD) {
-    if (seen.guard == 0) KillWithSpark(other, 10.0f);
-    else if (seen.guard == 3) SpawnDeflectSpark(other, self, 10.0f);
+    if (seen.guard == 0)
+      KillWithSpark(other, 10.0f);
+    else if (seen.guard == 3)
+      SpawnDeflectSpark(other, self, 10.0f);
   } else if (InFlingState(seen.auxInt10)) {
-    if (seen.guard == 0) KillWithSpark(other, 10.0f);
-    else if (seen.guard == 3) SpawnDeflectSpark(other, other, 10.0f);
+    if (seen.guard == 0)
+      KillWithSpark(other, 10.0f);
+    else if (seen.guard == 3)
+      SpawnDeflectSpark(other, other, 10.0f);
     s.hp = 0;
   }
 }
@@ -118,13 +125,16 @@ void ThrowBack(int thrown, int self, float heading, int hitStop) {
 }  // namespace
 
 void CounterContact(int self, int other, const ObjectRecord& seen) {
-  bool enemyAttack = seen.type == ENEMY_ATTACK && OwnedByEnemy(seen) && !AttackHasStruck(other, self);
+  bool enemyAttack =
+      seen.type == ENEMY_ATTACK && OwnedByEnemy(seen) && !AttackHasStruck(other, self);
   bool gas = seen.type == GAS_CLOUD && seen.variant == 0 && seen.action == 0;
   if (enemyAttack || gas) {
     bool returnable = seen.type == ENEMY_ATTACK && seen.variant == 5 &&
                       (seen.param4 == 0.0f || seen.param4 == 2.0f);
-    if (returnable) ThrowBackShot(other, self);
-    else if (!(seen.type == ENEMY_ATTACK && seen.variant == 6)) CancelAttack(self, other, seen);
+    if (returnable)
+      ThrowBackShot(other, self);
+    else if (!(seen.type == ENEMY_ATTACK && seen.variant == 6))
+      CancelAttack(self, other, seen);
   } else if (IsEnemyOrMushroom(seen.type)) {
     CounterBody(self, other, seen);
   } else if (seen.type == CAPTURED_BALL && !seen.reflected) {

@@ -61,15 +61,20 @@ void ApplyDamage(int attackerIndex, int victimClass, int victim, int amount) {
   ObjectRecord& v = gs.objects[victim];
   const ObjectRecord& attacker = gs.objects[attackerIndex];
   switch (v.guard) {
-    case 1: case 4: case 5: return;
+    case 1:
+    case 4:
+    case 5: return;
     case 3: SpawnDeflectSpark(attackerIndex, victim, 10.0f); return;
-    case 0: case 2: break;
+    case 0:
+    case 2: break;
     default: return;
   }
   if (victimClass == 0) {
     v.hp += amount;
-    if (v.hp >= PLAYER_BREAK_DAMAGE) BreakPlayerDown(v);
-    else KnockPlayerBack(v, victim, attacker);
+    if (v.hp >= PLAYER_BREAK_DAMAGE)
+      BreakPlayerDown(v);
+    else
+      KnockPlayerBack(v, victim, attacker);
     return;
   }
   if (victimClass == 1) {
@@ -120,9 +125,11 @@ void HealObject(int amount, int object) {
     o.hp = std::min(COMPANION_MAX_HP, o.hp + amount);
     PlaySoundEffect(SE_HEART_GET);
   }
-  for (int i = 0; i < 5; ++i) SpawnEffect(19, 0, o.x, o.y, 0, o.type, -1.0f, -1.0f, float(i), -1.0f, object);
+  for (int i = 0; i < 5; ++i)
+    SpawnEffect(19, 0, o.x, o.y, 0, o.type, -1.0f, -1.0f, float(i), -1.0f, object);
   SpawnEffect(31, 1, o.x, o.y, 0, o.type, -1.0f, -1.0f, -1.0f, -1.0f, object);
-  for (int i = 0; i < 4; ++i) SpawnEffect(31, 0, o.x, o.y, 0, o.type, -1.0f, float(i), -1.0f, -1.0f, object);
+  for (int i = 0; i < 4; ++i)
+    SpawnEffect(31, 0, o.x, o.y, 0, o.type, -1.0f, float(i), -1.0f, -1.0f, object);
 }
 
 void InvulnerabilityBlink(int object) {
@@ -176,13 +183,15 @@ void SpawnEnemyAttack(int kind, int enemy, int aimMode, float value) {
   if (!ValidObject(enemy)) return;
   const ObjectRecord& e = gs.objects[enemy];
   auto spawn = [&](int variant, float p1, float p2, float p3, float p4, int tag) {
-    SpawnObject(ENEMY_ATTACK, variant, e.x, e.y, e.dir, e.type, p1, p2, p3, p4, e.selfIndex, tag, 0.0f);
+    SpawnObject(ENEMY_ATTACK, variant, e.x, e.y, e.dir, e.type, p1, p2, p3, p4, e.selfIndex, tag,
+                0.0f);
   };
   switch (kind) {
     case 3: spawn(3, value, -1.0f, 0.0f, 1.0f, e.spawnTag); break;
     case 5:
       if (aimMode == 0) {
-        for (float turn : {PI_F / 6.0f, 0.0f, -PI_F / 6.0f}) spawn(5, 1.0f, 4.0f, e.angle + turn, 0.0f, -1);
+        for (float turn : {PI_F / 6.0f, 0.0f, -PI_F / 6.0f})
+          spawn(5, 1.0f, 4.0f, e.angle + turn, 0.0f, -1);
       } else {
         spawn(5, aimMode == 1 ? 0.0f : 1.0f, 4.0f, e.angle, aimMode == 1 ? 0.0f : 1.0f, -1);
       }

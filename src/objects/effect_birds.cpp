@@ -149,13 +149,19 @@ void UpdateBird(int entry) {
   bool gone = false;
   if (gs.eventActive == 1) {
     int mode = int(e.param1);
-    if (mode == 1 && c) CircleAround(e, *c, 200.0f, e.speed);
-    else if (mode == 2) DiveAtPlayer(e, false);
-    else if (mode == 3) gone = FlyOff(e);
-    else CircleCamera(e);
+    if (mode == 1 && c)
+      CircleAround(e, *c, 200.0f, e.speed);
+    else if (mode == 2)
+      DiveAtPlayer(e, false);
+    else if (mode == 3)
+      gone = FlyOff(e);
+    else
+      CircleCamera(e);
   } else if (c && c->action == 2) {
-    if (e.param1 == 1.0f) CircleAround(e, *c, float(c->hp * 50), e.speed);
-    else DiveAtPlayer(e, true);
+    if (e.param1 == 1.0f)
+      CircleAround(e, *c, float(c->hp * 50), e.speed);
+    else
+      DiveAtPlayer(e, true);
   } else {
     CircleCamera(e);
   }

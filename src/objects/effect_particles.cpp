@@ -52,8 +52,8 @@ void UpdateEnergyParticle(int entry) {
     e.drawMode = 4;
     SetTint(e, 255, 255, 255);
     e.blendParam = 100;
-    e.scale = RandomUnit() * (e.param1 * 0.008888889f + 0.5555556f) +
-              (e.param1 * 0.035f + 0.22222222f);
+    e.scale =
+        RandomUnit() * (e.param1 * 0.008888889f + 0.5555556f) + (e.param1 * 0.035f + 0.22222222f);
     float phi = RandomUnit() * 2.0f * PI;
     float speed = 4.5f + RandomUnit() * 5.0f;
     e.vx = -std::cos(phi) * speed;

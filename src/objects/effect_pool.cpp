@@ -7,7 +7,6 @@
 
 namespace {
 
-
 bool ValidEntry(int entry) { return entry >= 0 && entry < EFFECT_CAPACITY; }
 
 // The free-state values; fields not named here keep what they held.
@@ -77,14 +76,19 @@ void FreeEffect(int entry) {
   switch (e.type) {
     case EFFECT_WINDOW_FRAME: gs.systemWindowEffect = -1; break;
     case EFFECT_FILTER:
-      if (e.variant == 0) gs.fadeFilterEffect = -1;
-      else if (e.variant == 1) gs.dangerFilterEffect = -1;
+      if (e.variant == 0)
+        gs.fadeFilterEffect = -1;
+      else if (e.variant == 1)
+        gs.dangerFilterEffect = -1;
       break;
     case EFFECT_EMOTION_MARKER:
       if (e.ownerIndex >= 0 && e.ownerIndex < OBJECT_CAPACITY) gs.objects[e.ownerIndex].marker = -1;
-      if (e.variant == 0) gs.idleMarkerEffect = -1;
-      else if (e.ownerIndex != -1 && e.ownerIndex == gs.playerIndex) gs.playerMarkerEffect = -1;
-      else if (e.ownerIndex != -1 && e.ownerIndex == gs.companionIndex) gs.companionMarkerIndex = -1;
+      if (e.variant == 0)
+        gs.idleMarkerEffect = -1;
+      else if (e.ownerIndex != -1 && e.ownerIndex == gs.playerIndex)
+        gs.playerMarkerEffect = -1;
+      else if (e.ownerIndex != -1 && e.ownerIndex == gs.companionIndex)
+        gs.companionMarkerIndex = -1;
       break;
     case EFFECT_LIGHT: gs.lightEffect = -1; break;
     case EFFECT_RING:

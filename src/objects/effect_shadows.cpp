@@ -14,9 +14,13 @@ using fx::PI;
 
 float ShadowScale(int type) {
   switch (type) {
-    case PLAYER: case KYU: return 1.2f;
-    case COMPANION: case THUTARI: case KABURI: return 0.9f;
-    case SHUTTLER: case SUIT: return 1.8f;
+    case PLAYER:
+    case KYU: return 1.2f;
+    case COMPANION:
+    case THUTARI:
+    case KABURI: return 0.9f;
+    case SHUTTLER:
+    case SUIT: return 1.8f;
     case MUSHROOM: return 1.3f;
     case CAPTURED_BALL: return 0.7f;
     default: return 0.6f;
@@ -78,8 +82,10 @@ void UpdateShadow(int entry) {
     }
     e.age = 0;
   }
-  if (e.variant == 0) FollowOwner(e, *o);
-  else if (e.variant == 1) e.frame = e.frameBase + int(e.param1);
+  if (e.variant == 0)
+    FollowOwner(e, *o);
+  else if (e.variant == 1)
+    e.frame = e.frameBase + int(e.param1);
   if (o->type == KYU && o->onTop == 1) e.frame = -1;
   e.age = NextAge(e.age, 999998, 0);
 }

@@ -34,8 +34,10 @@ void UpdateSpark(int entry) {
     SetTint(e, 255, 255, 255);
     e.blendParam = 200;
     e.frame = -1;
-    if (e.variant == 0) e.workE = 9;
-    else if (e.variant == 1 || e.variant == 3) e.workE = 18;
+    if (e.variant == 0)
+      e.workE = 9;
+    else if (e.variant == 1 || e.variant == 3)
+      e.workE = 18;
     else if (e.variant == 2)
       e.auxA = e.ownerIndex != -1 && e.ownerIndex == gs.playerIndex ? 1.0f : 0.8f;
     e.age = 0;

@@ -13,14 +13,22 @@ void FaceTowardPoint(int object, float px, float py) {
   ObjectRecord& o = gs.objects[object];
   o.angle = std::atan2(py - o.y, px - o.x);
   float d = o.angle * 180.0f / PI_F;
-  if (d >= 68 && d < 112) o.dir = 0;
-  else if (d >= 22 && d < 68) o.dir = 1;
-  else if (d >= -22 && d < 22) o.dir = 2;
-  else if (d >= -68 && d < -22) o.dir = 3;
-  else if (d >= -112 && d < -68) o.dir = 4;
-  else if (d >= -158 && d < -112) o.dir = 5;
-  else if ((d >= 158 && d <= 180) || (d >= -180 && d < -158)) o.dir = 6;
-  else if (d >= 112 && d < 158) o.dir = 7;
+  if (d >= 68 && d < 112)
+    o.dir = 0;
+  else if (d >= 22 && d < 68)
+    o.dir = 1;
+  else if (d >= -22 && d < 22)
+    o.dir = 2;
+  else if (d >= -68 && d < -22)
+    o.dir = 3;
+  else if (d >= -112 && d < -68)
+    o.dir = 4;
+  else if (d >= -158 && d < -112)
+    o.dir = 5;
+  else if ((d >= 158 && d <= 180) || (d >= -180 && d < -158))
+    o.dir = 6;
+  else if (d >= 112 && d < 158)
+    o.dir = 7;
 }
 
 void FaceAlongMotion(int object, float px, float py) {

@@ -6,8 +6,7 @@
 #include "objects/effect_kinds.h"
 #include "objects/effect_pool.h"
 
-namespace {
-}
+namespace {}
 
 bool ValidObject(int index) { return index >= 0 && index < OBJECT_CAPACITY; }
 
@@ -16,4 +15,3 @@ void SpawnSpark(int variant, float x, float y, float size, int owner) {
   SpawnEffect(EFFECT_SPARK, variant, x, y, 0, ownerType, size, -1.0f, -1.0f, -1.0f,
               ValidObject(owner) ? owner : -1);
 }
-

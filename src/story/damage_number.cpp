@@ -32,8 +32,10 @@ void UpdateDamageNumber(int entry) {
   }
   int sx = int(e.x - gs.cameraX + 512.0f), sy = int(e.y - gs.cameraY + 384.0f);
   int shown = e.damage / 10;
-  if (e.variant == 2) DrawTextWithFont(sx, sy, MakeColor(255, 0, 0), MessageFont(0, 1), "%d", shown);
+  if (e.variant == 2)
+    DrawTextWithFont(sx, sy, MakeColor(255, 0, 0), MessageFont(0, 1), "%d", shown);
   else if (e.variant == 1)
     DrawTextWithFont(sx, sy, MakeColor(0, 255, 255), MessageFont(0, 0), "%d", shown);
-  else DrawTextWithFont(sx, sy, MakeColor(255, 255, 255), MessageFont(0, 0), "%d", shown);
+  else
+    DrawTextWithFont(sx, sy, MakeColor(255, 255, 255), MessageFont(0, 0), "%d", shown);
 }

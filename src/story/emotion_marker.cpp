@@ -19,8 +19,10 @@ constexpr float ABOVE = 60.0f;
 using fx::Radians;
 
 void Register(int entry, const EffectEntry& e) {
-  if (e.variant == 0) gs.idleMarkerEffect = entry;
-  else if (e.ownerIndex != -1 && e.ownerIndex == gs.playerIndex) gs.playerMarkerEffect = entry;
+  if (e.variant == 0)
+    gs.idleMarkerEffect = entry;
+  else if (e.ownerIndex != -1 && e.ownerIndex == gs.playerIndex)
+    gs.playerMarkerEffect = entry;
   else if (e.ownerIndex != -1 && e.ownerIndex == gs.companionIndex)
     gs.companionMarkerIndex = entry;
 }
@@ -28,7 +30,8 @@ void Register(int entry, const EffectEntry& e) {
 // Returns false when the marker freed itself.
 bool Exclamation(int entry, const ObjectRecord& o, int a, float bob) {
   EffectEntry& e = gs.effects[entry];
-  if (a == 4 && e.param2 != 2.0f) PlaySoundEffect(e.variant == 1 ? SE_D_EKUSUKURAME : SE_EXCLAMATION);
+  if (a == 4 && e.param2 != 2.0f)
+    PlaySoundEffect(e.variant == 1 ? SE_D_EKUSUKURAME : SE_EXCLAMATION);
   if (a < 17) {
     if (e.variant == 1) {
       e.y = o.y - ABOVE - std::sin(bob) * 20.0f - 10.0f;

@@ -45,7 +45,9 @@ struct Scatter {
   int radius, type, variant, quiet;
 };
 
-void Run(const Scatter& s) { ScatterSpawn(s.count, s.x, s.y, s.radius, s.type, s.variant, s.quiet); }
+void Run(const Scatter& s) {
+  ScatterSpawn(s.count, s.x, s.y, s.radius, s.type, s.variant, s.quiet);
+}
 
 void SpawnDirect(int type, int variant, float x, float y, int dir, float p1, float p2) {
   SpawnObject(type, variant, x, y, dir, -1, p1, p2, -1.0f, -1.0f, -1, -1, 0.0f);
@@ -112,7 +114,8 @@ void SpawnWave(int wave) {
       break;
     }
     case 8: {
-      constexpr float shuttlers[4][2] = {{3640, 13800}, {3560, 13880}, {3480, 13960}, {3400, 14120}};
+      constexpr float shuttlers[4][2] = {
+          {3640, 13800}, {3560, 13880}, {3480, 13960}, {3400, 14120}};
       constexpr float balls[3][2] = {{3560, 14280}, {3960, 14280}, {3960, 14040}};
       constexpr float shooters[2][2] = {{4800, 13960}, {4880, 13960}};
       for (const auto& p : shuttlers) SpawnDirect(SHUTTLER, 0, p[0], p[1], -1, 1.0f, 0.0f);

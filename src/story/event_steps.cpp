@@ -13,7 +13,6 @@
 
 namespace {
 
-
 bool Live(int actor) {
   return IsObjectSlot(actor) && actor <= gs.objectHighIndex && gs.objects[actor].type >= 0;
 }
@@ -50,7 +49,8 @@ float ActorY(int actor) { return Live(actor) ? gs.objects[actor].y : 0.0f; }
 float ActorDepth(int actor) { return Live(actor) ? float(int(gs.objects[actor].sortY)) : 0.0f; }
 
 bool StepReady(int actor) {
-  return NoMessage() && !Walking(PlayerActor()) && !Walking(actor) && WaitElapsed() && CameraArrived();
+  return NoMessage() && !Walking(PlayerActor()) && !Walking(actor) && WaitElapsed() &&
+         CameraArrived();
 }
 
 void Next() { ++gs.eventStep; }
@@ -92,8 +92,8 @@ void Face(int actor, int dir) {
 void Mark(int actor, int variant) {
   if (!Live(actor)) return;
   const ObjectRecord& o = gs.objects[actor];
-  SpawnEffect(EFFECT_EMOTION_MARKER, variant, o.x, o.y - 60.0f, 0, o.type, -1.0f, -1.0f, -1.0f, -1.0f,
-              actor);
+  SpawnEffect(EFFECT_EMOTION_MARKER, variant, o.x, o.y - 60.0f, 0, o.type, -1.0f, -1.0f, -1.0f,
+              -1.0f, actor);
 }
 void RemoveMark(int actor) {
   if (Live(actor)) FreeMarkerOf(actor);

@@ -53,12 +53,15 @@ int ReadLine(std::FILE* file, char (&line)[EVENT_LINE_BYTES]) {
   int c = std::fgetc(file);
   if (c == EOF) return -1;
   for (; c != EOF && c != '\n'; c = std::fgetc(file)) {
-    if (length < EVENT_LINE_BYTES - 1) line[length++] = static_cast<char>(c);
-    else cut = true;
+    if (length < EVENT_LINE_BYTES - 1)
+      line[length++] = static_cast<char>(c);
+    else
+      cut = true;
   }
   if (cut) {
     int whole = 0;
-    while (whole < length && whole + CharWidth(line[whole]) <= length) whole += CharWidth(line[whole]);
+    while (whole < length && whole + CharWidth(line[whole]) <= length)
+      whole += CharWidth(line[whole]);
     length = whole;
   }
   line[length] = '\0';
@@ -112,8 +115,8 @@ int LoadLine(const char* line, int length, int n) {
     question = Piece{0, length};
   }
   Piece pages[EVENT_LINE_BYTES / 2];
-  const int pageCount = Split(line, question.begin, question.end, PAGE_MARK, pages,
-                              EVENT_LINE_BYTES / 2);
+  const int pageCount =
+      Split(line, question.begin, question.end, PAGE_MARK, pages, EVENT_LINE_BYTES / 2);
   for (int k = 0; k < pageCount; ++k) {
     MessageEntry* page = NewEntry(n);
     if (!page) return n;

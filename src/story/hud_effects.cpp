@@ -56,13 +56,15 @@ void UpdateFootprintPicture(int entry) {
     e.x = gs.footprints[e.ownerIndex].x;
     e.y = gs.footprints[e.ownerIndex].y;
   }
-  static constexpr float ROTATION_BY_DIR[8] = {PI,          3 * PI / 4, PI / 2,     PI / 4,
-                                               0.0f,        7 * PI / 4, 3 * PI / 2, 5 * PI / 4};
+  static constexpr float ROTATION_BY_DIR[8] = {PI,   3 * PI / 4, PI / 2,     PI / 4,
+                                               0.0f, 7 * PI / 4, 3 * PI / 2, 5 * PI / 4};
   if (e.dir >= 0 && e.dir < 8) e.rotation = ROTATION_BY_DIR[e.dir];
   int glow = GlowBrightness();
   SetTint(e, glow, glow, glow);
-  if (e.action == 0) e.tintG = e.tintB = 0;
-  else if (e.action == 1) e.tintB = 0;
+  if (e.action == 0)
+    e.tintG = e.tintB = 0;
+  else if (e.action == 1)
+    e.tintB = 0;
   int lifetime = std::max(1, int(e.param1));
   e.age += 1;
   e.blendParam = float(e.age) <= 0.9f * float(lifetime) ? 255 : 255 - e.age * 255 / lifetime;
@@ -130,9 +132,12 @@ void UpdateRing(int entry) {
     e.drawMode = 6;
     bool steering = gs.actionHeld[ACTION_UP] > 0 || gs.actionHeld[ACTION_DOWN] > 0 ||
                     gs.actionHeld[ACTION_LEFT] > 0 || gs.actionHeld[ACTION_RIGHT] > 0;
-    if (p->guard > 0) e.blendParam = 150;
-    else if (steering) e.blendParam = std::max(50, e.blendParam - 5);
-    else if (p->vx == 0.0f && p->vy == 0.0f && e.blendParam <= 150) e.blendParam += 4;
+    if (p->guard > 0)
+      e.blendParam = 150;
+    else if (steering)
+      e.blendParam = std::max(50, e.blendParam - 5);
+    else if (p->vx == 0.0f && p->vy == 0.0f && e.blendParam <= 150)
+      e.blendParam += 4;
     e.frame = p->hp == 0 ? -1 : 24 - p->hp;
   } else if (e.variant == 1) {
     e.drawMode = 6;
@@ -235,7 +240,8 @@ void UpdatePrologue(int entry) {
       return;
     }
   }
-  if (e.variant == 0) DrawText(492, 184, MakeColor(250, 250, 250), "%s", "\x8f\x98\x8f\xcd");  // 序章
+  if (e.variant == 0)
+    DrawText(492, 184, MakeColor(250, 250, 250), "%s", "\x8f\x98\x8f\xcd");  // 序章
   e.age = NextAge(e.age, 9998, 0);
 }
 
@@ -256,11 +262,15 @@ void UpdateHealthCounter(int entry) {
   const ObjectRecord* c = fx::CompanionObject();
   if (!Quiet()) {
     if (const ObjectRecord* p = fx::PlayerObject()) {
-      if (p->x == p->prevX && p->y == p->prevY) e.workE = std::min(100, e.workE + 1);
-      else e.workE = 0;
+      if (p->x == p->prevX && p->y == p->prevY)
+        e.workE = std::min(100, e.workE + 1);
+      else
+        e.workE = 0;
     }
-    if (c && c->hp != e.action) e.workF = 105;
-    else if (e.workF >= 0) e.workF -= 1;
+    if (c && c->hp != e.action)
+      e.workF = 105;
+    else if (e.workF >= 0)
+      e.workF -= 1;
     bool alarmed = c && (c->action == 1 || c->action == 2);
     if (c && (e.workE > 10 || alarmed || e.workF > 0 || e.age < 80)) e.frame = c->hp - 1;
   }
@@ -284,8 +294,10 @@ void UpdateChargeSilhouette(int entry) {
   if (const ObjectRecord* p = fx::PlayerObject()) {
     int c = p->charge;
     e.drawMode = c == 1000 ? 4 : 5;
-    if (c <= 100) e.frame = -1;
-    else e.frame = p->frame + (p->frame >= 184 && p->frame <= 199 ? 16 : 0);
+    if (c <= 100)
+      e.frame = -1;
+    else
+      e.frame = p->frame + (p->frame >= 184 && p->frame <= 199 ? 16 : 0);
     e.flip = p->flip;
     e.x = p->drawX;
     e.y = p->drawY;

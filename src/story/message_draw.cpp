@@ -43,7 +43,7 @@ constexpr int BUBBLE_TOP = 48 - 10;
 // character cell after the text while a fully shown plain text waits for the
 // attract button. Only events turn pages; a sign's text just stays.
 constexpr int PROMPT_CELL = 4;
-constexpr int PROMPT_BLINK_FRAMES = 16;   // lit this long, then dark as long
+constexpr int PROMPT_BLINK_FRAMES = 16;    // lit this long, then dark as long
 constexpr double PROMPT_CELL_SIZE = 32.0;  // scaled to the text size
 
 // Characters after which the voice blip falls silent: "　", "。", "、", "・".
@@ -100,8 +100,7 @@ int PagePromptHandle() { return gs.imageSheets[EFFECT_CHOICE_CURSOR][PROMPT_CELL
 bool CMessage::ShowsPagePrompt() const {
   if (currentEntry == -1 || gs.messageDrawFrames < OPENING_WAIT) return false;
   const MessageEntry* e = EventEntry(currentEntry);
-  return e && WaitsForPage(*e, revealed) &&
-         (gs.messageDrawFrames / PROMPT_BLINK_FRAMES) % 2 == 0;
+  return e && WaitsForPage(*e, revealed) && (gs.messageDrawFrames / PROMPT_BLINK_FRAMES) % 2 == 0;
 }
 
 void CMessage::DrawBottomWindow(const MessageEntry& e) {
@@ -112,7 +111,8 @@ void CMessage::DrawBottomWindow(const MessageEntry& e) {
                        colour, Font(FONT_WINDOW));
   if (ShowsPagePrompt())
     DrawPagePrompt(WINDOW_LEFT + WINDOW_PITCH * (e.text.length % WINDOW_LINE_BYTES),
-                   WINDOW_TOP + WINDOW_LINE * (e.text.length / WINDOW_LINE_BYTES), WINDOW_FONT_SIZE);
+                   WINDOW_TOP + WINDOW_LINE * (e.text.length / WINDOW_LINE_BYTES),
+                   WINDOW_FONT_SIZE);
   if (revealed < e.text.length) return;
   for (int k = 0; k < MESSAGE_OPTIONS; ++k) {
     const TextSpan& option = e.options[k];
@@ -145,7 +145,8 @@ void CMessage::MessageDraw() {
   // Screen position of piece i (the piece after the text for the prompt).
   auto at = [&](int i, int& sx, int& sy) {
     int x = int(float(layout->pitch * (i % layout->lineBytes)) + bubble->x - float(layout->left));
-    int y = int(float(layout->lineHeight * (i / layout->lineBytes)) + bubble->y - float(BUBBLE_TOP));
+    int y =
+        int(float(layout->lineHeight * (i / layout->lineBytes)) + bubble->y - float(BUBBLE_TOP));
     if (gs.shakeMode != -1) {
       x = int(float(x) + gs.shakeAmpX);
       y = int(float(y) + gs.shakeAmpY);

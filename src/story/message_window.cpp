@@ -60,8 +60,10 @@ int CMessage::MessageInHere(int bubbleStyle, int placement, int entry, int voice
                             int colour, int speaker, float x, float y) {
   MessageTrace("<CMessage> MessageInHere()\n");
   CMessage& first = gs.messageWindows[0];
-  if (gs.messageWindowLast == -1) gs.messageWindowLast = 0;
-  else if (first.windowSlot != -1) first.FirstDoMess();
+  if (gs.messageWindowLast == -1)
+    gs.messageWindowLast = 0;
+  else if (first.windowSlot != -1)
+    first.FirstDoMess();
   first.creatMassageWindow(bubbleStyle, placement, entry, voiceIndex, size, colour, speaker, x, y);
   return 0;
 }
@@ -126,8 +128,10 @@ void CMessage::MessageMove() {
     if (e->isChoice == 1 && cursor == 0 && !OptionExists(*e, 0)) cursor = 2;
     return;
   }
-  if (e && e->isChoice == 1) MoveChoice();
-  else if (gs.eventActive == 1) TurnPage();
+  if (e && e->isChoice == 1)
+    MoveChoice();
+  else if (gs.eventActive == 1)
+    TurnPage();
 }
 
 // A fully shown plain text during an event waits for the reader: the confirm

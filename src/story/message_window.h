@@ -2,7 +2,6 @@
 // speaker, revealing one entry of the event text table and handling choices.
 #pragma once
 
-
 #include <cstdint>
 
 struct MessageEntry;
@@ -52,8 +51,8 @@ class CMessage {
   void MessageMove();
   void MessageDraw();
   // Opens a message on window 0; always 0.
-  int MessageInHere(int bubbleStyle, int placement, int entry, int voiceIndex, int size,
-                    int colour, int speaker, float x, float y);
+  int MessageInHere(int bubbleStyle, int placement, int entry, int voiceIndex, int size, int colour,
+                    int speaker, float x, float y);
   void creatMassageWindow(int bubbleStyle, int placement, int entry, int voiceIndex, int size,
                           int colour, int speaker, float x, float y);
   void MessageIn(int entry, int voiceIndex, int size, int colour);

@@ -44,8 +44,8 @@ void ReadSign(int index, int message) {
     }
   }
   if (message >= 0 && message <= LAST_SIGN_MESSAGE)
-    sign.linkedEffect = OpenMessage(0, 5, message, 0, 26, int(MakeColor(50, 100, 255)), -1,
-                                    sign.x, sign.y - 30.0f);
+    sign.linkedEffect =
+        OpenMessage(0, 5, message, 0, 26, int(MakeColor(50, 100, 255)), -1, sign.x, sign.y - 30.0f);
   PlaySoundEffect(SE_TEXT_PUSH);
   sign.action = 1;
 }

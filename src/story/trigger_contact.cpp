@@ -16,8 +16,14 @@ void TriggerRule(int self, int /*other*/, const ObjectRecord& seen) {
   const ObjectRecord& t = gs.objects[self];
   int number = int(t.param2);
   switch (t.variant) {
-    case 0: StartEvent(number); ResetObject(self); break;
-    case 1: SpawnWave(number); ResetObject(self); break;
+    case 0:
+      StartEvent(number);
+      ResetObject(self);
+      break;
+    case 1:
+      SpawnWave(number);
+      ResetObject(self);
+      break;
     case 3: ReadSign(self, number); break;
     default: break;
   }

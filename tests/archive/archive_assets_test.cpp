@@ -49,7 +49,8 @@ Loaded LoadFrom(const fs::path& runDir) {
   KitUseBackend(&kit);
   kit.Startup();
   LoadAssets();
-  for (int s = 0; s < SHEET_SLOTS; ++s) loaded.sheetPaths.push_back(kit.ImagePath(gs.imageSheets[s][0]));
+  for (int s = 0; s < SHEET_SLOTS; ++s)
+    loaded.sheetPaths.push_back(kit.ImagePath(gs.imageSheets[s][0]));
   for (int i = 0; i < SE_COUNT; ++i) loaded.soundPaths.push_back(kit.SoundPath(gs.seHandles[i]));
   KitUseBackend(nullptr);
   fs::current_path(old);
@@ -59,7 +60,8 @@ Loaded LoadFrom(const fs::path& runDir) {
 TEST_F(ArchiveTest, GameAssetsLoadTheSameFromArchivesAsFromLooseFiles) {
   const fs::path loose = dir / "loose", packed = dir / "packed";
   ASSERT_TRUE(WritePictures((loose / "mydat").string()));
-  fs::copy(fs::path(GeneratedMydat()) / "sound", loose / "mydat" / "sound", fs::copy_options::recursive);
+  fs::copy(fs::path(GeneratedMydat()) / "sound", loose / "mydat" / "sound",
+           fs::copy_options::recursive);
   fs::create_directories(packed / "mydat");
   for (const char* folder : {"pict", "sound"}) {
     PackEntry tree;

@@ -35,7 +35,8 @@ TEST(ArchiveKey, ScramblingFollowsTheFileOffset) {
 }
 
 // A block around a hand-written stream.
-std::vector<uint8_t> Block(uint32_t decodedSize, uint8_t escape, const std::vector<uint8_t>& stream) {
+std::vector<uint8_t> Block(uint32_t decodedSize, uint8_t escape,
+                           const std::vector<uint8_t>& stream) {
   std::vector<uint8_t> b(ARCHIVE_BLOCK_HEAD);
   WriteLe32(b.data(), decodedSize);
   WriteLe32(b.data() + 4, uint32_t(ARCHIVE_BLOCK_HEAD + stream.size()));
@@ -53,7 +54,11 @@ TEST(ArchiveDecode, StreamsOfLiteralsAndCopies) {
     std::string want;
   } cases[] = {
       {"literals", E, {'a', 'b', 'c'}, "abc"},
-      {"escaped escape", E, {'a', E, E, 'b'}, "a\xF0" "b"},
+      {"escaped escape",
+       E,
+       {'a', E, E, 'b'},
+       "a\xF0"
+       "b"},
       // c = 0: length 4, one-byte distance field 0 -> distance 1: an overlapping run.
       {"overlapping copy repeats the last byte", E, {'x', E, 0x00, 0x00}, "xxxxx"},
       // distance 2, length 4 + 1: "ab" repeated.

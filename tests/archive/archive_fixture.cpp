@@ -1,5 +1,5 @@
-#include "scratch_dir.h"
 #include "archive/archive_fixture.h"
+#include "scratch_dir.h"
 
 #include <fstream>
 
@@ -64,12 +64,13 @@ void ArchiveTest::TearDown() {
 void ArchiveTest::WriteFile(const std::string& relative, const std::vector<uint8_t>& bytes) const {
   const fs::path p = dir / relative;
   fs::create_directories(p.parent_path());
-  std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                           std::streamsize(bytes.size()));
+  std::ofstream(p, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
   ForgetOpenArchives();  // the files on disk changed
 }
 
-std::vector<uint8_t> ArchiveTest::Pack(const std::string& relative, const std::vector<TreeFile>& files,
+std::vector<uint8_t> ArchiveTest::Pack(const std::string& relative,
+                                       const std::vector<TreeFile>& files,
                                        PackOptions options) const {
   std::vector<uint8_t> archive;
   std::string error;

@@ -39,8 +39,8 @@ TEST_F(ArchiveTest, ServesAFolderFromTheArchiveNamedLikeIt) {
 TEST_F(ArchiveTest, PathsAreNormalisedAndAsciiCaseIsIgnored) {
   Pack("mydat/pict.pkd", TREE);
   const char* paths[] = {
-      "mydat/pict/キャラ/RUKA.PNG",        "mydat/pict/キャラ/Ruka.png",
-      "mydat\\pict/キャラ\\ruka.png",       "mydat/./pict/エフェクト/../キャラ/ruka.png",
+      "mydat/pict/キャラ/RUKA.PNG",   "mydat/pict/キャラ/Ruka.png",
+      "mydat\\pict/キャラ\\ruka.png", "mydat/./pict/エフェクト/../キャラ/ruka.png",
       "mydat/pict//キャラ/ruka.png",
   };
   for (const char* p : paths) EXPECT_EQ(Load(p), Bytes("ruka picture")) << p;
@@ -105,7 +105,8 @@ TEST_F(ArchiveTest, KeysDerivedFallBackAndWrong) {
     Pack("mydat/pict.pkd", TREE, options);
     WriteFile("mydat/pict/キャラ/ruka.png", Bytes("loose ruka"));
     KitSetArchiveKey(c.readerKey);
-    EXPECT_EQ(Load("mydat/pict/キャラ/ruka.png"), Bytes(c.fromArchive ? "ruka picture" : "loose ruka"))
+    EXPECT_EQ(Load("mydat/pict/キャラ/ruka.png"),
+              Bytes(c.fromArchive ? "ruka picture" : "loose ruka"))
         << c.name;
     std::filesystem::remove_all(dir / "mydat");
   }

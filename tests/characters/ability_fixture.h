@@ -8,15 +8,15 @@
 #include <cstdio>
 #include <string>
 
-#include "loop/game_start.h"
-#include "scratch_dir.h"
 #include "backends/headless/headless_kit.h"
 #include "backends/headless/media_check.h"
 #include "characters/behaviours.h"
 #include "characters/object_types.h"
 #include "field/open_floor.h"
 #include "frame/game_state.h"
+#include "loop/game_start.h"
 #include "objects/object_pool.h"
+#include "scratch_dir.h"
 #include "support/object_queries.h"
 
 class AbilityFixture : public ::testing::Test {
@@ -69,5 +69,4 @@ class AbilityFixture : public ::testing::Test {
     UpdateCompanion(i);
     return i;
   }
-
 };

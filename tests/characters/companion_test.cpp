@@ -3,8 +3,8 @@
 #include "ability_fixture.h"
 #include "characters/companion.h"
 #include "characters/footprints.h"
-#include "objects/effect_pool.h"
 #include "frame/sounds.h"
+#include "objects/effect_pool.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 #include <cstdio>
 #include <string>
 
-#include "scratch_dir.h"
 #include "backends/headless/media_check.h"
 #include "characters/behaviours.h"
 #include "characters/object_types.h"
 #include "characters/player.h"
 #include "characters/world_fixture.h"
 #include "objects/object_pool.h"
+#include "scratch_dir.h"
 
 namespace {
 
@@ -97,8 +97,8 @@ struct GraceCase {
 };
 
 TEST_F(PlayerTest, DiagonalGraceKeepsTheDiagonalForFourFrames) {
-  for (GraceCase c : {GraceCase{1, 5}, GraceCase{2, 5}, GraceCase{4, 5}, GraceCase{5, 6},
-                      GraceCase{8, 6}}) {
+  for (GraceCase c :
+       {GraceCase{1, 5}, GraceCase{2, 5}, GraceCase{4, 5}, GraceCase{5, 6}, GraceCase{8, 6}}) {
     SCOPED_TRACE(c.gap);
     for (int i = 0; i < 3; ++i) Frame({ACTION_LEFT, ACTION_UP});
     for (int i = 0; i < c.gap; ++i) Frame({ACTION_LEFT});
@@ -243,20 +243,20 @@ TEST_F(PlayerTest, InitialisationTakesTheCarriedValues) {
 
 struct PoseCase {
   int emote, age;
-  int frame;      // expected cell, -1: the standing cell
+  int frame;  // expected cell, -1: the standing cell
   int emoteAfter;
 };
 
 TEST_F(PlayerTest, ScriptedPoseCells) {
   const PoseCase cases[] = {
-      {1, 0, 126, 1},   {1, 7, 127, 1},   {1, 20, 126, 1},  {1, 21, -1, -1},
-      {2, 9, 67, 2},    {2, 25, -1, -1},  {3, 0, 116, 3},   {3, 20, 118, 4},
-      {4, 5, 118, 4},   {6, 10, 69, 6},   {6, 20, 64, -1},  {7, 15, 71, 7},
-      {7, 50, 64, -1},  {10, 20, 124, 11}, {13, 20, 64, -1}, {14, 13, 134, 14},
-      {14, 31, 134, 15}, {16, 8, 7, 16},   {16, 9, -1, -1},  {17, 24, 132, 17},
+      {1, 0, 126, 1},    {1, 7, 127, 1},    {1, 20, 126, 1},    {1, 21, -1, -1},
+      {2, 9, 67, 2},     {2, 25, -1, -1},   {3, 0, 116, 3},     {3, 20, 118, 4},
+      {4, 5, 118, 4},    {6, 10, 69, 6},    {6, 20, 64, -1},    {7, 15, 71, 7},
+      {7, 50, 64, -1},   {10, 20, 124, 11}, {13, 20, 64, -1},   {14, 13, 134, 14},
+      {14, 31, 134, 15}, {16, 8, 7, 16},    {16, 9, -1, -1},    {17, 24, 132, 17},
       {17, 30, 131, 18}, {19, 20, 137, 19}, {19, 500, 136, 19}, {20, 30, 115, 20},
-      {20, 31, -1, -1}, {21, 9, 121, 21},  {22, 9, -1, -1},  {23, 14, 143, 23},
-      {25, 5, 143, 25}, {26, 12, 156, 26},
+      {20, 31, -1, -1},  {21, 9, 121, 21},  {22, 9, -1, -1},    {23, 14, 143, 23},
+      {25, 5, 143, 25},  {26, 12, 156, 26},
   };
   for (const PoseCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "emote " << c.emote << " age " << c.age);
@@ -297,8 +297,8 @@ struct StandCase {
 };
 
 TEST_F(PlayerTest, StandingAndWalkingCells) {
-  const StandCase standing[] = {{0, false, 0, 0}, {1, false, 168, 1}, {2, false, 8, 1},
-                                {5, false, 176, 0}, {4, true, 66, 0}, {3, true, 68, 1}};
+  const StandCase standing[] = {{0, false, 0, 0},   {1, false, 168, 1}, {2, false, 8, 1},
+                                {5, false, 176, 0}, {4, true, 66, 0},   {3, true, 68, 1}};
   for (const StandCase& c : standing) {
     SCOPED_TRACE(c.dir);
     gs.frozenFlag = c.calm ? 1 : 0;

@@ -116,7 +116,8 @@ TEST_F(StageObjectsTest, EventModeFreezesStageObjectsButPlaysBlasts) {
   UpdateAllObjects();
   EXPECT_EQ(gs.objects[exit].age, 0) << "the exit stands still";
   EXPECT_EQ(gs.objects[trigger].age, 0);
-  EXPECT_EQ(gs.objects[blast].age, 2) << "set up and stepped in the first frame, stepped in the second";
+  EXPECT_EQ(gs.objects[blast].age, 2)
+      << "set up and stepped in the first frame, stepped in the second";
 }
 
 TEST_F(StageObjectsTest, ScriptedWalkArrival) {
@@ -128,8 +129,8 @@ TEST_F(StageObjectsTest, ScriptedWalkArrival) {
     bool arrived;
   };
   // Distance 10 (squared 100) against speed squared, plus 80 for the boss.
-  for (Case c : {Case{walker, 10, 110, true}, Case{walker, 9, 110, false},
-                 Case{boss, 5, 110, true}, Case{boss, 4, 110, false}}) {
+  for (Case c : {Case{walker, 10, 110, true}, Case{walker, 9, 110, false}, Case{boss, 5, 110, true},
+                 Case{boss, 4, 110, false}}) {
     ObjectRecord& o = gs.objects[c.object];
     o.scriptedWalk = 1;
     o.speed = c.speed;

@@ -103,13 +103,13 @@ TEST(Cp932Table, TextsMalformedInputAndOutputSpace) {
     std::string in;
   };
   for (const Case& c : {Case{Cp932Direction::TO_UTF8, std::string("a\0b", 3)},
-                        Case{Cp932Direction::TO_UTF8, "\x83"},           // a lead byte cut short
-                        Case{Cp932Direction::TO_UTF8, "\x83\x20"},       // a lead byte and no trail
+                        Case{Cp932Direction::TO_UTF8, "\x83"},      // a lead byte cut short
+                        Case{Cp932Direction::TO_UTF8, "\x83\x20"},  // a lead byte and no trail
                         Case{Cp932Direction::TO_UTF8, "ok\xFF"},
                         Case{Cp932Direction::FROM_UTF8, std::string("a\0b", 3)},
-                        Case{Cp932Direction::FROM_UTF8, "\xE3\x81"},     // cut short
-                        Case{Cp932Direction::FROM_UTF8, "\xC0\x80"},     // overlong
-                        Case{Cp932Direction::FROM_UTF8, "\xED\xA0\x80"},  // a surrogate
+                        Case{Cp932Direction::FROM_UTF8, "\xE3\x81"},          // cut short
+                        Case{Cp932Direction::FROM_UTF8, "\xC0\x80"},          // overlong
+                        Case{Cp932Direction::FROM_UTF8, "\xED\xA0\x80"},      // a surrogate
                         Case{Cp932Direction::FROM_UTF8, "\xF0\x9F\x98\x80"},  // beyond 16 bits
                         Case{Cp932Direction::FROM_UTF8, "\xE2\x82\xAC"}}) {   // no euro in cp932
     const bool toUtf8 = c.direction == Cp932Direction::TO_UTF8;

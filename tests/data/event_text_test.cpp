@@ -202,8 +202,12 @@ TEST(EventTextBuildTest, RefusesLinesTheWindowsCannotShow) {
       {"half-width kana", {{0, "ｱｲｳ"}}, {}},
       {"half-width digit", {{0, "２かいと3かい"}}, {}},
       {"no cp932 form", {{0, "😀"}}, {}},
-      {"too long for a big bubble", {{0, "あいうえ おかきく けこさし すせ"}}, {{0, TextWindow::Bubble38, ""}}},
-      {"no room for the page prompt", {{0, "あいうえおかきく|けこさしすせそた"}}, {{0, TextWindow::Bubble38, ""}}},
+      {"too long for a big bubble",
+       {{0, "あいうえ おかきく けこさし すせ"}},
+       {{0, TextWindow::Bubble38, ""}}},
+      {"no room for the page prompt",
+       {{0, "あいうえおかきく|けこさしすせそた"}},
+       {{0, TextWindow::Bubble38, ""}}},
       {"a phrase longer than a line", {{0, "あいうえおかきくけこさし"}}, {{0, S, ""}}},
       {"a phrase starting with a mark", {{0, "ルカ 。"}}, {}},
       {"a phrase ending with an opening bracket", {{0, "ルカ「 あ」"}}, {}},
@@ -253,8 +257,9 @@ TEST(EventTextBuildTest, AChoiceLineTakesTwoNumbers) {
   const std::vector<EventLine> lines = {{0, "ひだり？＃はい＃いいえ"}, {2, "つぎ"}};
   std::string out, error;
   ASSERT_TRUE(BuildEventText(lines, {}, out, error)) << error;
-  EXPECT_EQ(out, "\x82\xd0\x82\xbe\x82\xe8\x81\x48\x81\x94\x82\xcd\x82\xa2\x81\x94\x82\xa2\x82\xa2"
-                 "\x82\xa6\n\x82\xc2\x82\xac\n");
+  EXPECT_EQ(out,
+            "\x82\xd0\x82\xbe\x82\xe8\x81\x48\x81\x94\x82\xcd\x82\xa2\x81\x94\x82\xa2\x82\xa2"
+            "\x82\xa6\n\x82\xc2\x82\xac\n");
 }
 
 }  // namespace

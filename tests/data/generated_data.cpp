@@ -16,8 +16,7 @@ namespace fs = std::filesystem;
 // A folder of this process under the system's temporary folder.
 class TempRoot {
  public:
-  TempRoot()
-      : path_(fs::temp_directory_path() / ("ruka-data-test-" + std::to_string(::getpid()))) {
+  TempRoot() : path_(fs::temp_directory_path() / ("ruka-data-test-" + std::to_string(::getpid()))) {
     fs::create_directories(path_);
   }
   ~TempRoot() {

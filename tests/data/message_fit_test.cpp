@@ -13,14 +13,14 @@
 #include <vector>
 
 #include "data/generated_data.h"
-#include "field/scene.h"
 #include "event_text.h"
+#include "field/scene.h"
 #include "frame/assets.h"
 #include "frame/game_state.h"
 #include "frame/kit.h"
 #include "loop/game_start.h"
-#include "objects/effect_pool.h"
 #include "objects/effect_kinds.h"
+#include "objects/effect_pool.h"
 #include "pictures_sheets.h"
 #include "sdl/sdl_test_support.h"
 #include "story/event_text.h"
@@ -44,9 +44,9 @@ using Pixels = std::vector<uint32_t>;
 struct Showing {
   int entry;
   TextWindow window;
-  int style;       // -1 bottom window, 0 round bubble, 2 shout
-  int placement;   // 3 or 5 above the speaker, 1 or 7 below
-  float walk;      // how far the speaker walked off after the bubble opened
+  int style;      // -1 bottom window, 0 round bubble, 2 shout
+  int placement;  // 3 or 5 above the speaker, 1 or 7 below
+  float walk;     // how far the speaker walked off after the bubble opened
 };
 
 std::string Describe(const Showing& s) {
@@ -198,11 +198,11 @@ class MessageFit : public ::testing::Test {
         bool ok = tail[y * SCREEN_W + x] == BACKDROP || s.style == -1;
         for (int dy = -MARGIN; ok && dy <= MARGIN; ++dy)
           for (int dx = -MARGIN; ok && dx <= MARGIN; ++dx) ok = onBody(x + dx, y + dy);
-        if (!ok && bad++ == 0)
-          first = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+        if (!ok && bad++ == 0) first = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
       }
     if (lit == 0) return "nothing drawn";
-    if (bad > 0) return std::to_string(bad) + " text pixels off the body or on the tail, first at " + first;
+    if (bad > 0)
+      return std::to_string(bad) + " text pixels off the body or on the tail, first at " + first;
     return "";
   }
 
@@ -243,9 +243,9 @@ TEST_F(MessageFit, AnOverLongTextFailsTheCheck) {
   std::fwrite(file.data(), 1, file.size(), f);
   std::fclose(f);
   LoadEventText(path.c_str());
-  for (const Showing& s : {Showing{0, TextWindow::Bubble26, 0, 5, 0.0f},
-                           Showing{0, TextWindow::Bubble19, 2, 3, 0.0f},
-                           Showing{0, TextWindow::Bottom, -1, 4, 0.0f}})
+  for (const Showing& s :
+       {Showing{0, TextWindow::Bubble26, 0, 5, 0.0f}, Showing{0, TextWindow::Bubble19, 2, 3, 0.0f},
+        Showing{0, TextWindow::Bottom, -1, 4, 0.0f}})
     EXPECT_NE(Check(s), "") << Describe(s);
   std::remove(path.c_str());
 }

@@ -132,7 +132,8 @@ TEST_F(SoundFilesTest, MusicDecodesToTheExactLoopAndJoinsWithoutAGap) {
   int largestStep = 0;
   for (size_t f = d.Frames() - window; f + 1 < d.Frames(); ++f)
     for (int c = 0; c < 2; ++c)
-      largestStep = std::max(largestStep, std::abs(d.samples[2 * f + 2 + c] - d.samples[2 * f + c]));
+      largestStep =
+          std::max(largestStep, std::abs(d.samples[2 * f + 2 + c] - d.samples[2 * f + c]));
   for (int c = 0; c < 2; ++c)
     EXPECT_LE(std::abs(d.samples[c] - d.samples[2 * (d.Frames() - 1) + c]), largestStep);
 }

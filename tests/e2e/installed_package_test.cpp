@@ -36,7 +36,8 @@ std::string BuiltPackage() {
         (newest.empty() || fs::last_write_time(entry.path()) > fs::last_write_time(newest)))
       newest = entry.path();
   }
-  if (newest.empty() || fs::last_write_time(newest) < fs::last_write_time(RUKA_BIN_DIR "/rukanohi", ec))
+  if (newest.empty() ||
+      fs::last_write_time(newest) < fs::last_write_time(RUKA_BIN_DIR "/rukanohi", ec))
     return "";
   return newest.string();
 }
@@ -66,8 +67,8 @@ class InstalledPackage : public ::testing::Test {
 std::map<std::string, std::string> Listing(const fs::path& top) {
   std::map<std::string, std::string> files;
   std::error_code ec;
-  for (auto it = fs::recursive_directory_iterator(top, ec); it != fs::recursive_directory_iterator();
-       it.increment(ec)) {
+  for (auto it = fs::recursive_directory_iterator(top, ec);
+       it != fs::recursive_directory_iterator(); it.increment(ec)) {
     if (ec) break;
     const fs::path& p = it->path();
     if (it->is_directory() && (p.filename() == ".git" || fs::exists(p / "CMakeCache.txt"))) {
@@ -99,7 +100,6 @@ std::string ReadAll(const fs::path& file) {
   return s.str();
 }
 
-
 TEST_F(InstalledPackage, NewGameFromAnUnrelatedFolderSavesInTheHomeAndWritesNothingElse) {
   const auto sourceBefore = Listing(RUKA_SOURCE_DIR);
   const auto rootBefore = Listing(root);
@@ -107,8 +107,8 @@ TEST_F(InstalledPackage, NewGameFromAnUnrelatedFolderSavesInTheHomeAndWritesNoth
   XSession x;
   if (!x.Start(error)) GTEST_SKIP() << error;
   const fs::path output = work.parent_path() / "game.out";
-  ASSERT_TRUE(x.Launch(work.string(), Game(), {"HOME=" + home.string(), "XDG_DATA_HOME"},
-                       output.string()));
+  ASSERT_TRUE(
+      x.Launch(work.string(), Game(), {"HOME=" + home.string(), "XDG_DATA_HOME"}, output.string()));
   const std::string png = (work.parent_path() / "grab.png").string();
 
   ScreenGrab title;
@@ -189,7 +189,8 @@ TEST_F(InstalledPackage, MissingUnreadableOrFileDataFolderEndsWithOneLine) {
   }
   fs::permissions(work, fs::perms::all);
   fs::permissions(err.parent_path(), fs::perms::all);
-  const std::string asNobody = geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+  const std::string asNobody =
+      geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
   expectOneLine(run(asNobody), "cannot be read");
   fs::permissions(Data(), fs::perms::owner_all);
 }

@@ -10,9 +10,9 @@
 #include <filesystem>
 #include <thread>
 
-#include "scratch_dir.h"
 #include "e2e/x_session.h"
 #include "replays/run_folder.h"
+#include "scratch_dir.h"
 
 namespace {
 
@@ -39,17 +39,18 @@ TEST(RealWindow, TitleNewGameAndPause) {
   ASSERT_TRUE(x.Grab(title, png));
 
   // Keys go to the game's window.
-  ASSERT_EQ(x.Shell("timeout 20 xdotool search --sync --onlyvisible --pid " + std::to_string(x.ProgramPid()) +
-                    " windowfocus >/dev/null 2>&1"),
+  ASSERT_EQ(x.Shell("timeout 20 xdotool search --sync --onlyvisible --pid " +
+                    std::to_string(x.ProgramPid()) + " windowfocus >/dev/null 2>&1"),
             0)
       << "no window of the game to focus";
 
   // New game (the first row): the screen becomes the stage.
   ASSERT_TRUE(x.PressKey("z"));
   ScreenGrab play;
-  EXPECT_TRUE(GrabUntil(x, png, play, 30, [&](const ScreenGrab& g) {
-    return g.MeanDifference(title) > 12 && ShowsAPicture(g);
-  })) << "the screen did not change to play; difference " << play.MeanDifference(title);
+  EXPECT_TRUE(GrabUntil(
+      x, png, play, 30,
+      [&](const ScreenGrab& g) { return g.MeanDifference(title) > 12 && ShowsAPicture(g); }))
+      << "the screen did not change to play; difference " << play.MeanDifference(title);
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // the fade-in ends
   ASSERT_TRUE(x.Grab(play, png));
   const double lit = play.MeanLuminance(0, 0, 1024, 768);
@@ -57,9 +58,10 @@ TEST(RealWindow, TitleNewGameAndPause) {
   // Pause: the scene stays under a dim overlay.
   ASSERT_TRUE(x.PressKey("space"));
   ScreenGrab paused;
-  EXPECT_TRUE(GrabUntil(x, png, paused, 10, [&](const ScreenGrab& g) {
-    return g.MeanLuminance(0, 0, 1024, 768) < 0.75 * lit;
-  })) << "pause did not dim the screen: " << lit << " -> " << paused.MeanLuminance(0, 0, 1024, 768);
+  EXPECT_TRUE(
+      GrabUntil(x, png, paused, 10,
+                [&](const ScreenGrab& g) { return g.MeanLuminance(0, 0, 1024, 768) < 0.75 * lit; }))
+      << "pause did not dim the screen: " << lit << " -> " << paused.MeanLuminance(0, 0, 1024, 768);
   EXPECT_GT(paused.LuminanceSpread(0, 0, 1024, 768), 2) << "the paused scene should still show";
   EXPECT_TRUE(x.ProgramRunning());
 }

@@ -75,13 +75,15 @@ bool XSession::Start(std::string& error) {
   }
   // Xvfb picks a free display and writes its number to -displayfd.
   const std::string fd = std::to_string(fds[1]);
-  const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+  const char* argv[] = {"Xvfb",      "-displayfd",    fd.c_str(),  "-screen",
+                        "0",         "1024x768x24",   "-nolisten", "tcp",
                         "-nolisten", "unix-abstract", nullptr};
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addclose(&actions, fds[0]);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  const int spawned = posix_spawnp(&server_, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ);
+  const int spawned =
+      posix_spawnp(&server_, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ);
   posix_spawn_file_actions_destroy(&actions);
   close(fds[1]);
   if (spawned != 0) {
@@ -201,7 +203,8 @@ bool XSession::Grab(ScreenGrab& out, const std::string& pngPath) {
 
 bool GrabUntil(XSession& x, const std::string& png, ScreenGrab& grab, double seconds,
                const std::function<bool(const ScreenGrab&)>& good) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(int(seconds * 1000));
+  const auto end =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(int(seconds * 1000));
   do {
     if (x.Grab(grab, png) && good(grab)) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(250));

@@ -18,7 +18,7 @@ TEST(MapFieldParse, DecimalTextRule) {
     const char* bytes;
     int value;
   } cases[] = {
-      {"0012", 12}, {"12, ", 12}, {"  12", 12}, {"5,  ", 5},  {"7,  ", 7},   {"-3, ", -3},
+      {"0012", 12}, {"12, ", 12}, {"  12", 12}, {"5,  ", 5}, {"7,  ", 7},    {"-3, ", -3},
       {"+9  ", 9},  {"abcd", 0},  {"    ", 0},  {"1a23", 1}, {"\t\n42", 42}, {"- 12", 0},
   };
   for (const Case& c : cases) {
@@ -83,7 +83,7 @@ TEST_F(MapFileLoad, FieldOrderIsRowsThenCellsThenValues) {
   LoadStageMap();
   EXPECT_EQ(CellAt(0, 0).terrainClass, 7);
   EXPECT_EQ(CellAt(0, 0).tilePattern, 12);
-  EXPECT_EQ(CellAt(1, 0).terrainClass, 3);  // fields 8..15
+  EXPECT_EQ(CellAt(1, 0).terrainClass, 3);   // fields 8..15
   EXPECT_EQ(CellAt(0, 1).terrainClass, 44);  // fields 1600..1607
   EXPECT_EQ(CellAt(0, 1).extra[5], -8);
   EXPECT_EQ(CellAt(199, 199).extra[5], 9999);
@@ -154,8 +154,8 @@ TEST(MapCells, OutsideTheMapHasNoCell) {
   gs.fieldMap[199][5].tilePattern = 4;
   struct Case {
     int column, row, terrainClass, tilePattern;
-  } cases[] = {{200, 5, -1, -1}, {-1, 5, -1, -1}, {5, -1, -1, -1}, {5, 200, -1, -1},
-               {0, 5, 3, 0},     {199, 5, 0, 4}};
+  } cases[] = {{200, 5, -1, -1}, {-1, 5, -1, -1}, {5, -1, -1, -1},
+               {5, 200, -1, -1}, {0, 5, 3, 0},    {199, 5, 0, 4}};
   for (const Case& c : cases) {
     EXPECT_EQ(CellAt(c.column, c.row).terrainClass, c.terrainClass) << c.column << "," << c.row;
     EXPECT_EQ(CellAt(c.column, c.row).tilePattern, c.tilePattern) << c.column << "," << c.row;

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "../objects/object_fixture.h"
 #include "backends/headless/media_check.h"
@@ -158,8 +158,8 @@ TEST_F(Scene, WallsAndObjectsMergeByDepth) {
   gs.objects[c].frame = 3;
   DrawScene();
   // Walls that fall below an object's key are drawn in slot order, not by depth.
-  int order[] = {DrawIndex(H(40, 3)), DrawIndex(H(3, 1)), DrawIndex(H(3, 2)), DrawIndex(H(40, 1)),
-                 DrawIndex(H(40, 2)), DrawIndex(H(3, 0))};
+  int order[] = {DrawIndex(H(40, 3)), DrawIndex(H(3, 1)),  DrawIndex(H(3, 2)),
+                 DrawIndex(H(40, 1)), DrawIndex(H(40, 2)), DrawIndex(H(3, 0))};
   for (int i = 0; i < 6; ++i) ASSERT_NE(order[i], -1) << i;
   for (int i = 0; i + 1 < 6; ++i) EXPECT_LT(order[i], order[i + 1]) << i;
 }
@@ -175,8 +175,9 @@ TEST_F(Scene, EffectGroupsDrawInTheirFixedOrder) {
     e.frame = 7;
   }
   DrawScene();
-  int expected[] = {H(1, 7), H(20, 7), H(17, 7) /* variant 2, with the unnamed */, H(28, 7),
-                    H(6, 7), H(4, 7), H(5, 7)};
+  int expected[] = {H(1, 7),  H(20, 7), H(17, 7) /* variant 2, with the unnamed */,
+                    H(28, 7), H(6, 7),  H(4, 7),
+                    H(5, 7)};
   int last = -1;
   for (int handle : expected) {
     int at = DrawIndex(handle);
@@ -206,8 +207,8 @@ TEST_F(Scene, ObjectDrawModesAndCulling) {
     int draws;
     int lastBlend;
     bool tinted;
-  } cases[] = {{0, 1, BLEND_NONE, false}, {1, 2, BLEND_ADD, true},  {2, 1, BLEND_NONE, true},
-               {3, 2, BLEND_ALPHA, true}, {4, 1, BLEND_ADD, true},  {5, 1, BLEND_SUB, true},
+  } cases[] = {{0, 1, BLEND_NONE, false}, {1, 2, BLEND_ADD, true}, {2, 1, BLEND_NONE, true},
+               {3, 2, BLEND_ALPHA, true}, {4, 1, BLEND_ADD, true}, {5, 1, BLEND_SUB, true},
                {6, 1, BLEND_ALPHA, true}, {9, 1, BLEND_NONE, true}};
   for (const Case& c : cases) {
     r.drawMode = c.mode;
@@ -236,8 +237,9 @@ TEST_F(Scene, ObjectDrawModesAndCulling) {
     float x, y;
     int margin;
     bool drawn;
-  } culls[] = {{512 + 510.9f, 384, -1, true}, {512 + 511, 384, -1, false}, {512 + 600, 384, 96, true},
-               {512, 384 + 382.9f, -1, true},  {512, 384 - 383, -1, false},  {512 - 510.9f, 384, -1, true}};
+  } culls[] = {{512 + 510.9f, 384, -1, true}, {512 + 511, 384, -1, false},
+               {512 + 600, 384, 96, true},    {512, 384 + 382.9f, -1, true},
+               {512, 384 - 383, -1, false},   {512 - 510.9f, 384, -1, true}};
   r.drawMode = 0;
   for (const Cull& c : culls) {
     r.x = c.x;

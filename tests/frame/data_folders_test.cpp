@@ -97,8 +97,8 @@ TEST(FindDataFolders, TakesTheFirstUsablePlaceAndNamesTheOthers) {
 
   DataFolders found;
   std::string looked;
-  ASSERT_TRUE(FindDataFolders({{missing, "s1"}, {file, "s2"}, {(dir / "good/mydat").string(), "s3"}},
-                              &found, &looked));
+  ASSERT_TRUE(FindDataFolders(
+      {{missing, "s1"}, {file, "s2"}, {(dir / "good/mydat").string(), "s3"}}, &found, &looked));
   EXPECT_EQ(found.data, (dir / "good/mydat").string());
   EXPECT_EQ(found.save, "s3");
 
@@ -130,8 +130,10 @@ TEST(PlatformDataFolders, InstalledDataBesideThePrefixWithSavesInTheHome) {
   const std::string oldXdg = old ? old : "";
   setenv("XDG_DATA_HOME", "/x/data", 1);
   const std::vector<DataFolders> candidates = PlatformDataFolderCandidates();
-  if (old) setenv("XDG_DATA_HOME", oldXdg.c_str(), 1);
-  else unsetenv("XDG_DATA_HOME");
+  if (old)
+    setenv("XDG_DATA_HOME", oldXdg.c_str(), 1);
+  else
+    unsetenv("XDG_DATA_HOME");
   fs::current_path(before);
 
   ASSERT_EQ(candidates.size(), 2u);

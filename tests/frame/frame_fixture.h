@@ -8,14 +8,14 @@
 #include <set>
 #include <string>
 
-#include "loop/game_start.h"
-#include "scratch_dir.h"
 #include "backends/headless/headless_kit.h"
 #include "backends/headless/media_check.h"
 #include "frame/assets.h"
 #include "frame/game_state.h"
-#include "loop/main_loop.h"
 #include "frame/sound_ids.h"
+#include "loop/game_start.h"
+#include "loop/main_loop.h"
+#include "scratch_dir.h"
 
 // Reports a one-shot sound as playing until it is stopped, like a real
 // mixer does for a sound longer than a frame.

@@ -15,8 +15,8 @@ class ActionCounters : public FrameFixture {
 TEST_F(ActionCounters, EveryKeyDrivesItsAction) {
   struct Case {
     int key, action;
-  } cases[] = {{KEY_UP, ACTION_UP},       {KEY_DOWN, ACTION_DOWN},     {KEY_LEFT, ACTION_LEFT},
-               {KEY_RIGHT, ACTION_RIGHT}, {KEY_X, ACTION_ATTRACT},     {KEY_RETURN, ACTION_ATTRACT},
+  } cases[] = {{KEY_UP, ACTION_UP},       {KEY_DOWN, ACTION_DOWN},  {KEY_LEFT, ACTION_LEFT},
+               {KEY_RIGHT, ACTION_RIGHT}, {KEY_X, ACTION_ATTRACT},  {KEY_RETURN, ACTION_ATTRACT},
                {KEY_Z, ACTION_REFLECT},   {KEY_SPACE, ACTION_PAUSE}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);

@@ -55,8 +55,9 @@ TEST_F(TitleMenu, HeldRightStepsStagesAtFrame1Then25And30AndStopsAtStage6) {
   gs.stageSelect = 3;
   Tap(KEY_LEFT);
   EXPECT_EQ(gs.stageSelect, 2);
-  EXPECT_TRUE(Drew("\x81\x84\x82\xc2\x82\xc3\x82\xab\x82\xa9\x82\xe7\x81\x79\x83\x58\x83\x65\x81"
-                   "\x5b\x83\x57\x20\x31\x2d\x33\x81\x7a"));  // ＞つづきから【ステージ 1-3】
+  EXPECT_TRUE(
+      Drew("\x81\x84\x82\xc2\x82\xc3\x82\xab\x82\xa9\x82\xe7\x81\x79\x83\x58\x83\x65\x81"
+           "\x5b\x83\x57\x20\x31\x2d\x33\x81\x7a"));  // ＞つづきから【ステージ 1-3】
 }
 
 TEST_F(TitleMenu, ContinueStartsTheChosenStageAfterTheFadeOut) {
@@ -78,8 +79,9 @@ TEST_F(TitleMenu, ButtonSettingsNeedAJoypad) {
   gs.menuCursor = 2;
   Tap(KEY_Z);
   EXPECT_EQ(gs.fadeDirection, FADE_IDLE);
-  EXPECT_TRUE(Drew("\x81\x40\x83\x51\x81\x5b\x83\x80\x83\x70\x83\x62\x83\x68\x82\xaa\x90\xda\x91"
-                   "\xb1\x82\xb3\x82\xea\x82\xc4\x82\xa2\x82\xdc\x82\xb9\x82\xf1\x81\x40"));
+  EXPECT_TRUE(
+      Drew("\x81\x40\x83\x51\x81\x5b\x83\x80\x83\x70\x83\x62\x83\x68\x82\xaa\x90\xda\x91"
+           "\xb1\x82\xb3\x82\xea\x82\xc4\x82\xa2\x82\xdc\x82\xb9\x82\xf1\x81\x40"));
   kit.input.padCount = 1;
   Tap(KEY_Z);
   EXPECT_EQ(gs.fadeDirection, FADE_OUT);
@@ -169,14 +171,15 @@ TEST_F(PauseMenu, ReturnToTitleAsksFirstAndBlocksThePauseButton) {
   Tap(KEY_SPACE);  // does nothing during the question
   EXPECT_EQ(gs.paused, 1);
   Tap(KEY_DOWN);
-  EXPECT_TRUE(Drew("\x81\x84\x82\xcd\x82\xa2"));  // ＞はい
+  EXPECT_TRUE(Drew("\x81\x84\x82\xcd\x82\xa2"));          // ＞はい
   EXPECT_TRUE(Drew("\x81\x40\x82\xa2\x82\xa2\x82\xa6"));  // 　いいえ
   Tap(KEY_Z);
   EXPECT_EQ(gs.fadeDirection, FADE_OUT);
   EXPECT_EQ(gs.actionEnabled[ACTION_PAUSE], 1);
   int frames = 0;
   while (gs.sceneState != SCENE_TITLE && frames < 30) frames += Frames() ? 1 : 30;
-  EXPECT_EQ(frames, 6);  // from the pause dimming (154): 169, 184, then 199 .. 259, switch next frame
+  EXPECT_EQ(frames,
+            6);  // from the pause dimming (154): 169, 184, then 199 .. 259, switch next frame
   EXPECT_EQ(gs.confirmState, 0);
 }
 

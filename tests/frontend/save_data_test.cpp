@@ -7,9 +7,9 @@
 #include <sstream>
 #include <string>
 
-#include "scratch_dir.h"
 #include "characters/world_fixture.h"
 #include "frontend/save_data.h"
+#include "scratch_dir.h"
 
 namespace {
 

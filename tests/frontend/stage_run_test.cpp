@@ -1,11 +1,11 @@
 #include <filesystem>
 #include <iterator>
 
-#include "scratch_dir.h"
 #include "characters/object_types.h"
 #include "characters/world_fixture.h"
 #include "field/map_file.h"
 #include "frontend/stage_setup.h"
+#include "scratch_dir.h"
 
 namespace {
 
@@ -47,14 +47,19 @@ TEST_F(StageRunTest, WalkFromStage0IntoStage1) {
     int action;
     float until;  // x or y (by the direction) where the next leg starts
   };
-  const Leg legs[] = {{ACTION_RIGHT, 11600}, {ACTION_DOWN, 15640}, {ACTION_LEFT, 8720}, {ACTION_UP, 15360},
+  const Leg legs[] = {{ACTION_RIGHT, 11600},
+                      {ACTION_DOWN, 15640},
+                      {ACTION_LEFT, 8720},
+                      {ACTION_UP, 15360},
                       {ACTION_RIGHT, 1e9f}};
   size_t leg = 0;
   for (int frame = 0; frame < 2400 && gs.stageNumber == 0; ++frame) {
     const ObjectRecord& p = gs.objects[gs.playerIndex < 0 ? 0 : gs.playerIndex];
     const Leg& l = legs[leg];
-    const bool done = (l.action == ACTION_RIGHT && p.x >= l.until) || (l.action == ACTION_DOWN && p.y >= l.until) ||
-                      (l.action == ACTION_LEFT && p.x <= l.until) || (l.action == ACTION_UP && p.y <= l.until);
+    const bool done = (l.action == ACTION_RIGHT && p.x >= l.until) ||
+                      (l.action == ACTION_DOWN && p.y >= l.until) ||
+                      (l.action == ACTION_LEFT && p.x <= l.until) ||
+                      (l.action == ACTION_UP && p.y <= l.until);
     if (done && leg + 1 < std::size(legs)) ++leg;
     Hold({legs[leg].action});
     UpdateAllObjects();

@@ -22,8 +22,8 @@ std::string Temp(const char* name);
 
 // Runs playtest with `args`; its exit status.
 int Playtest(const std::string& args) {
-  const std::string command = "cd '" + RunDir() + "' && '" RUKA_BIN_DIR "/playtest' " + args +
-                              " 2>" + Temp("stderr.txt");
+  const std::string command =
+      "cd '" + RunDir() + "' && '" RUKA_BIN_DIR "/playtest' " + args + " 2>" + Temp("stderr.txt");
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -56,9 +56,9 @@ TEST(Playtest, HeadlessRunWritesTheStatDump) {
   auto d = ReadDump(Temp("dump.txt"));
   EXPECT_EQ(d["frame"], "120");
   EXPECT_EQ(d["scene"], "0");
-  for (const char* key : {"stage", "event", "event.active", "event.step", "objects.ANT", "effects.live",
-                          "player.x", "player.hp", "player.trance", "companion.hp", "boss.hp",
-                          "unlocked", "state.hash"})
+  for (const char* key :
+       {"stage", "event", "event.active", "event.step", "objects.ANT", "effects.live", "player.x",
+        "player.hp", "player.trance", "companion.hp", "boss.hp", "unlocked", "state.hash"})
     EXPECT_TRUE(d.count(key)) << key;
 }
 

@@ -98,7 +98,8 @@ TEST(Replay, BrokenFilesAreRejectedWithTheirLine) {
       {"replay 1\n", "line 1: not a replay file (expected \"ruka-replay 1\")"},
       {"ruka-replay 1\nk 0 1 1\n", "line 2: input before the \"frames\" line"},
       {head + "k 0 300 1\n", "line 4: bad input change"},
-      {head + "k 2 1 1\nk 1 1 0\n", "line 5: input change out of frame order or past the last frame"},
+      {head + "k 2 1 1\nk 1 1 0\n",
+       "line 5: input change out of frame order or past the last frame"},
       {head + "k 3 1 1\n", "line 4: input change out of frame order or past the last frame"},
       {head + "h 0 ab\n", "line 4: hashes do not cover every frame"},
       {head + "h 1 ab\n", "line 4: bad or out-of-order hash"},
@@ -118,9 +119,10 @@ TEST(Replay, BrokenFilesAreRejectedWithTheirLine) {
 TEST(InputScript, LinesApplyInFrameOrder) {
   std::vector<ScriptedInput> script;
   std::string error;
-  ASSERT_TRUE(ParseInputScript("# walk\n10 right up\n0 right down\n3 z down  # confirm\n"
-                               "3 pad.3 down\n4 joypad up\n5 44 up\n",
-                               script, error))
+  ASSERT_TRUE(
+      ParseInputScript("# walk\n10 right up\n0 right down\n3 z down  # confirm\n"
+                       "3 pad.3 down\n4 joypad up\n5 44 up\n",
+                       script, error))
       << error;
   FrameInput in;
   size_t cursor = 0;

@@ -10,10 +10,10 @@
 #include "backends/headless/headless_kit.h"
 #include "frame/game_state.h"
 #include "frame/kit.h"
-#include "loop/game_start.h"
-#include "loop/main_loop.h"
 #include "harness/run_start.h"
 #include "harness/state_hash.h"
+#include "loop/game_start.h"
+#include "loop/main_loop.h"
 #include "replays/run_folder.h"
 #include "scratch_dir.h"
 
@@ -44,14 +44,19 @@ unsigned char* LastByte(T& whole) {
 const std::vector<LivePlace>& LivePlaces() {
   static const std::vector<LivePlace> places = {
       {"a field of the player", [] { return FirstByte(gs.objects[gs.playerIndex].x); }},
-      {"the last byte of the last live object", [] { return LastByte(gs.objects[gs.objectHighIndex]); }},
+      {"the last byte of the last live object",
+       [] { return LastByte(gs.objects[gs.objectHighIndex]); }},
       {"a hit mark of a live object on a slot past the high index",
        [] { return FirstByte(gs.objects[0].hitList[OBJECT_CAPACITY - 1]); }},
       {"a field of the first effect", [] { return FirstByte(gs.effects[0].frame); }},
-      {"the last byte of the last live effect", [] { return LastByte(gs.effects[gs.effectHighIndex]); }},
-      {"the last open message window", [] { return LastByte(gs.messageWindows[gs.messageWindowLast]); }},
-      {"the last used byte of the event text", [] { return FirstByte(gs.eventText.pool[gs.eventText.poolUsed - 1]); }},
-      {"the last event text entry", [] { return LastByte(gs.eventText.entries[gs.eventText.entryCount - 1]); }},
+      {"the last byte of the last live effect",
+       [] { return LastByte(gs.effects[gs.effectHighIndex]); }},
+      {"the last open message window",
+       [] { return LastByte(gs.messageWindows[gs.messageWindowLast]); }},
+      {"the last used byte of the event text",
+       [] { return FirstByte(gs.eventText.pool[gs.eventText.poolUsed - 1]); }},
+      {"the last event text entry",
+       [] { return LastByte(gs.eventText.entries[gs.eventText.entryCount - 1]); }},
       {"a wall cell of the map", [] { return FirstByte(gs.fieldMap[0][0].terrainClass); }},
       {"the last byte of the map", [] { return LastByte(gs.fieldMap); }},
       {"the last picture handle", [] { return LastByte(gs.imageSheets); }},

@@ -3,9 +3,9 @@
 #include "characters/abilities.h"
 #include "characters/object_types.h"
 #include "field/open_floor.h"
+#include "frame/frame_fixture.h"
 #include "frame/kit.h"
 #include "objects/object_pool.h"
-#include "frame/frame_fixture.h"
 #include "support/object_queries.h"
 
 // Play frames with a running, never-ending shake: shakeFrames counts the
@@ -130,8 +130,9 @@ TEST_F(PlayScene, EventPauseOnlyForSkippableEvents) {
   Frames();
   EXPECT_EQ(Plays(SE_CANCEL), 0);
   EXPECT_EQ(gs.paused, 1);
-  EXPECT_TRUE(Drew("\x81\x40\x83\x43\x83\x78\x83\x93\x83\x67\x82\xf0\x83\x58\x83\x4c\x83\x62\x83"
-                   "\x76\x82\xb7\x82\xe9"));  // 　イベントをスキップする
+  EXPECT_TRUE(
+      Drew("\x81\x40\x83\x43\x83\x78\x83\x93\x83\x67\x82\xf0\x83\x58\x83\x4c\x83\x62\x83"
+           "\x76\x82\xb7\x82\xe9"));  // 　イベントをスキップする
 }
 
 TEST_F(PlayScene, EventSkipFadesOutThenBuildsTheFollowingStage) {

@@ -1,7 +1,7 @@
-#include "characters/object_types.h"
 #include "objects/contact.h"
-#include "objects/effect_pool.h"
+#include "characters/object_types.h"
 #include "object_fixture.h"
+#include "objects/effect_pool.h"
 
 class Contact : public ObjectFixture {
  protected:
@@ -139,8 +139,11 @@ TEST_F(Contact, CounterThrowsBackShotsAndCancelsOtherAttacks) {
     int variant;
     float param4;
     bool thrown, cancelled;
-  } cases[] = {{5, 0.0f, true, false}, {5, 2.0f, true, false}, {5, 1.0f, false, true},
-               {1, 0.0f, false, true}, {6, 0.0f, false, false}};
+  } cases[] = {{5, 0.0f, true, false},
+               {5, 2.0f, true, false},
+               {5, 1.0f, false, true},
+               {1, 0.0f, false, true},
+               {6, 0.0f, false, false}};
   for (const Case& c : cases) {
     int shot = EnemyShot(540, 500, c.variant);
     gs.objects[shot].param4 = c.param4;

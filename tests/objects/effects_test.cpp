@@ -32,12 +32,12 @@ TEST_F(EffectsTest, Lifetimes) {
     float p1, p2;
     int updates;  // including the first, initialising one
   } cases[] = {
-      {1, 0, -1.0f, 0.0f, 81},   // footprint picture: 80 frames
-      {16, 0, -1.0f, -1.0f, 51}, // light: shows cells 0..4 for 50 frames
-      {28, 0, 8.0f, -1.0f, 10},  // hit spark: 9 frames
-      {28, 1, 8.0f, -1.0f, 19},  // deflect spark: 18 frames
-      {31, 1, -1.0f, -1.0f, 31}, // heal flash: 30 frames
-      {23, 0, 0.0f, 0.0f, 61},   // small explosion: 60 frames
+      {1, 0, -1.0f, 0.0f, 81},    // footprint picture: 80 frames
+      {16, 0, -1.0f, -1.0f, 51},  // light: shows cells 0..4 for 50 frames
+      {28, 0, 8.0f, -1.0f, 10},   // hit spark: 9 frames
+      {28, 1, 8.0f, -1.0f, 19},   // deflect spark: 18 frames
+      {31, 1, -1.0f, -1.0f, 31},  // heal flash: 30 frames
+      {23, 0, 0.0f, 0.0f, 61},    // small explosion: 60 frames
   };
   for (const Case& c : cases) {
     SetUp();

@@ -19,13 +19,11 @@ TEST(Geometry, SegmentNearPoint) {
     float px, py, r;
     bool near;
   } cases[] = {
-      {5, 3, 3, true},    // over the middle, distance equal to r
-      {5, 3.1f, 3, false},
-      {-2, 0, 2, true},   // past end a, within r of it (inclusive)
-      {-2.1f, 0, 2, false},
-      {12, 1, 3, true},   // past end b, within r
-      {14, 0, 3, false},  // on the line but too far past b
-      {0, -3, 3, true},   // projection exactly at a
+      {5, 3, 3, true},                         // over the middle, distance equal to r
+      {5, 3.1f, 3, false},  {-2, 0, 2, true},  // past end a, within r of it (inclusive)
+      {-2.1f, 0, 2, false}, {12, 1, 3, true},  // past end b, within r
+      {14, 0, 3, false},                       // on the line but too far past b
+      {0, -3, 3, true},                        // projection exactly at a
   };
   for (const Case& c : cases)
     EXPECT_EQ(SegmentNearPoint(c.px, c.py, c.r, 0, 0, 10, 0), c.near) << c.px << "," << c.py;
@@ -45,7 +43,8 @@ TEST(Geometry, FanContact) {
   } cases[] = {
       {"straight ahead", 50, 0, 10, true},
       {"behind", -50, 0, 10, false},
-      {"23 degrees off axis", 50 * std::cos(23 * PI_F / 180), 50 * std::sin(23 * PI_F / 180), 1, true},
+      {"23 degrees off axis", 50 * std::cos(23 * PI_F / 180), 50 * std::sin(23 * PI_F / 180), 1,
+       true},
       {"30 degrees off, clear of the edge", 50 * std::cos(30 * PI_F / 180),
        50 * std::sin(30 * PI_F / 180), 1, false},
       {"30 degrees off, touching the edge", 50 * std::cos(30 * PI_F / 180),
@@ -70,8 +69,8 @@ TEST(Geometry, DegreesToDirSectorEdges) {
     float deg;
     int dir;
   } cases[] = {
-      {-22.5f, 6}, {22.5f, 6},  {22.6f, 5},   {67.5f, 4},   {112.5f, 3},  {157.5f, 2},
-      {180.0f, 2}, {-180.0f, 2}, {-157.5f, 1}, {-157.6f, 2}, {-112.5f, 0}, {-67.5f, 7},
+      {-22.5f, 6}, {22.5f, 6},   {22.6f, 5},    {67.5f, 4},   {112.5f, 3},  {157.5f, 2},
+      {180.0f, 2}, {-180.0f, 2}, {-157.5f, 1},  {-157.6f, 2}, {-112.5f, 0}, {-67.5f, 7},
       {-22.6f, 7}, {180.1f, -1}, {-180.1f, -1}, {NAN, -1},
   };
   for (const Case& c : cases) EXPECT_EQ(DegreesToDir(c.deg), c.dir) << c.deg;

@@ -1,12 +1,12 @@
 #include <cmath>
 
 #include "characters/object_types.h"
-#include "field/map_file.h"
 #include "field/map_collision.h"
+#include "field/map_file.h"
+#include "object_fixture.h"
 #include "objects/effect_pool.h"
 #include "objects/geometry.h"
 #include "objects/motion.h"
-#include "object_fixture.h"
 
 class MapCollision : public ObjectFixture {
  protected:
@@ -187,7 +187,8 @@ TEST_F(MapCollision, Facing) {
   struct Case {
     float px, py;
     int dir;
-  } cases[] = {{400, 500, 0}, {300, 400, 6}, {500, 400, 2}, {400, 300, 4}, {500, 500, 1}, {300, 500, 7}};
+  } cases[] = {{400, 500, 0}, {300, 400, 6}, {500, 400, 2},
+               {400, 300, 4}, {500, 500, 1}, {300, 500, 7}};
   for (const Case& c : cases) {
     FaceTowardPoint(o, c.px, c.py);
     EXPECT_EQ(gs.objects[o].dir, c.dir) << c.px << "," << c.py;

@@ -1,6 +1,6 @@
 #include "characters/object_types.h"
-#include "objects/effect_pool.h"
 #include "object_fixture.h"
+#include "objects/effect_pool.h"
 
 class Pools : public ObjectFixture {
  protected:

@@ -45,10 +45,10 @@ TEST(Cp932Text, RefusesBrokenTextAndTextThatDoesNotFit) {
     size_t outSize;
   };
   const Case cases[] = {
-      {Cp932Direction::TO_UTF8, "\x83", 64},              // a lead byte without its trail
-      {Cp932Direction::FROM_UTF8, "\xe3\x83", 64},        // a cut UTF-8 sequence
+      {Cp932Direction::TO_UTF8, "\x83", 64},                // a lead byte without its trail
+      {Cp932Direction::FROM_UTF8, "\xe3\x83", 64},          // a cut UTF-8 sequence
       {Cp932Direction::FROM_UTF8, "\xf0\x9f\x98\x80", 64},  // outside code page 932
-      {Cp932Direction::TO_UTF8, CP932_TITLE, 12},         // 12 bytes and the NUL: one short
+      {Cp932Direction::TO_UTF8, CP932_TITLE, 12},           // 12 bytes and the NUL: one short
   };
   for (const Case& c : cases) {
     Cp932Converter converter(c.direction);

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "scratch_dir.h"
 #include "replays/run_folder.h"
+#include "scratch_dir.h"
 
 namespace {
 
@@ -39,11 +39,13 @@ TEST_P(GoldenReplay, RepeatsFrameByFrame) {
   if (!MakeCleanRunFolder(RUKA_RUN_DIR, folder, error)) GTEST_SKIP() << error;
 
   const std::string dump = folder + "/final.dump", log = folder + "/stderr.txt";
-  const int status = RunIn(folder,
-                           "'" RUKA_BIN_DIR "/playtest' --replay '" + HERE + name + ".rec' --statdump '" + dump + "'",
-                           log);
-  EXPECT_EQ(status, 0) << name << ": " << ReadWholeFile(log)
-                       << "(if the change is meant, re-record with `make replays` and say why in the commit)";
+  const int status = RunIn(
+      folder,
+      "'" RUKA_BIN_DIR "/playtest' --replay '" + HERE + name + ".rec' --statdump '" + dump + "'",
+      log);
+  EXPECT_EQ(status, 0)
+      << name << ": " << ReadWholeFile(log)
+      << "(if the change is meant, re-record with `make replays` and say why in the commit)";
   EXPECT_EQ(ReadWholeFile(dump), ReadWholeFile(HERE + name + ".dump")) << name;
 }
 

@@ -10,7 +10,8 @@
 
 namespace fs = std::filesystem;
 
-bool MakeCleanRunFolder(const std::string& dataRunDir, const std::string& folder, std::string& error) {
+bool MakeCleanRunFolder(const std::string& dataRunDir, const std::string& folder,
+                        std::string& error) {
   const fs::path data = fs::path(dataRunDir) / "mydat";
   if (!fs::is_directory(data)) {
     error = "no generated data in " + data.string() + " (make data)";

@@ -8,7 +8,8 @@
 
 // Makes (or remakes) `folder` from the data under `dataRunDir`/mydat.
 // false with a one-line reason in `error` when there is no data to link.
-bool MakeCleanRunFolder(const std::string& dataRunDir, const std::string& folder, std::string& error);
+bool MakeCleanRunFolder(const std::string& dataRunDir, const std::string& folder,
+                        std::string& error);
 
 // Runs `command` (a shell command line) in `folder`, its stderr kept in
 // `stderrPath`; the exit status, or -1 when it did not exit normally.

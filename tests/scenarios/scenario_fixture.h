@@ -14,9 +14,9 @@
 #include "backends/headless/headless_kit.h"
 #include "characters/object_types.h"
 #include "frame/game_state.h"
+#include "harness/run_start.h"
 #include "loop/game_start.h"
 #include "loop/main_loop.h"
-#include "harness/run_start.h"
 #include "objects/object_pool.h"
 #include "support/object_queries.h"
 

@@ -74,9 +74,9 @@ TEST(MediaCheck, PicturesFarLargerThanTheirGridAreRefusedBeforeDecoding) {
   };
   for (const Case& c : cases) {
     testing::internal::CaptureStderr();
-    EXPECT_EQ(AcceptPictureForSheet("pict/x.png", c.bytes, c.cells, c.columns, c.rows, c.cellW,
-                                    c.cellH),
-              c.accepted)
+    EXPECT_EQ(
+        AcceptPictureForSheet("pict/x.png", c.bytes, c.cells, c.columns, c.rows, c.cellW, c.cellH),
+        c.accepted)
         << c.name;
     const std::string said = testing::internal::GetCapturedStderr();
     const bool tooLarge = !c.accepted && LooksLikePicture(c.bytes);

@@ -25,8 +25,8 @@ constexpr double kPi = 3.14159265358979;
 std::vector<int16_t> Sine(double amplitude, double hz, int frames) {
   std::vector<int16_t> out(size_t(frames) * 2);
   for (int i = 0; i < frames; ++i)
-    out[2 * i] = out[2 * i + 1] =
-        int16_t(std::lrint(amplitude / OutputLimiter::HEADROOM * std::sin(2 * kPi * hz * i / 44100.0)));
+    out[2 * i] = out[2 * i + 1] = int16_t(
+        std::lrint(amplitude / OutputLimiter::HEADROOM * std::sin(2 * kPi * hz * i / 44100.0)));
   return out;
 }
 
@@ -70,7 +70,8 @@ TEST(OutputLimiter, ALoudPassageIsScaledDownSmoothlyNotClipped) {
   for (size_t i = from; i < to; i += 2)
     if (std::abs(in[i]) > std::abs(in[top])) top = i;
   const double gain = double(s[top + d]) / in[top];
-  for (size_t i = from; i < to; i += 2) EXPECT_NEAR(s[i + d], gain * in[i], 0.01 * OutputLimiter::CEILING) << i;
+  for (size_t i = from; i < to; i += 2)
+    EXPECT_NEAR(s[i + d], gain * in[i], 0.01 * OutputLimiter::CEILING) << i;
   // And the gain comes back up after the loud part.
   EXPECT_GT(limiter.Gain(), 0.99f);
 }

@@ -32,7 +32,8 @@ TEST_F(SdlImages, SheetCellsAreCutRowByRow) {
   ASSERT_EQ(kit->LoadImageSheet(folder.Path("pict/grid.pkd").c_str(), 4, 3, 2, 20, 20, handles), 0);
   EXPECT_EQ(handles[4], 0) << "cells beyond the count are not written";
   for (int n = 0; n < 4; ++n) kit->DrawImageRotated(50.0f + 40 * n, 50, 1.0, 0.0, handles[n], 1, 0);
-  for (int n = 0; n < 4; ++n) EXPECT_EQ(PixelAt(*kit, 50 + 40 * n, 50), CellColour(n)) << "cell " << n;
+  for (int n = 0; n < 4; ++n)
+    EXPECT_EQ(PixelAt(*kit, 50 + 40 * n, 50), CellColour(n)) << "cell " << n;
 }
 
 TEST_F(SdlImages, DrawsCentredScaledRotatedAndMirrored) {
@@ -72,9 +73,9 @@ TEST_F(SdlImages, MissingOrBrokenFilesGiveInvalidHandlesAndDrawNothing) {
   EXPECT_EQ(kit->LoadImageSheet(folder.Path("good.png").c_str(), 1, 0, 1, 8, 8, bad), -1);
   EXPECT_EQ(bad[0], KIT_INVALID_HANDLE) << "zero columns";
   const std::string said = testing::internal::GetCapturedStderr();
-  for (const char* why : {"huge.png not loaded: 20000 x 20000 pixels",
-                          "pipe.png is a named pipe, not a regular file",
-                          "folder.png is a folder, not a regular file"})
+  for (const char* why :
+       {"huge.png not loaded: 20000 x 20000 pixels", "pipe.png is a named pipe, not a regular file",
+        "folder.png is a folder, not a regular file"})
     EXPECT_NE(said.find(why), std::string::npos) << said;
   // Handles the kit never gave draw nothing either.
   for (int handle : {-1, 0, 1, 999}) kit->DrawImageRotated(100, 100, 1.0, 0.0, handle, 1, 0);
@@ -107,15 +108,16 @@ TEST_F(SdlImages, HandleNumbersMatchTheHeadlessBackend) {
     const char* name;
     int cells, columns, rows;
   } loads[] = {{"a.png", 6, 3, 2}, {"missing.png", 3, 3, 1}, {"cut.png", 1, 1, 1},
-               {"a.png", 4, 2, 2}, {"huge.png", 1, 1, 1}, {"b.bmp", 2, 2, 1}};
+               {"a.png", 4, 2, 2}, {"huge.png", 1, 1, 1},    {"b.bmp", 2, 2, 1}};
   const char* soundLoads[] = {"se/a.pkd", "se/missing.pkd", "se/junk.pkd", "se/a.pkd"};
 
   HeadlessKit headless;
   for (const Load& l : loads) {
     int fromSdl[8], fromHeadless[8];
     std::string path = folder.Path(l.name);
-    EXPECT_EQ(kit->LoadImageSheet(path.c_str(), l.cells, l.columns, l.rows, 8, 8, fromSdl),
-              headless.LoadImageSheet(path.c_str(), l.cells, l.columns, l.rows, 8, 8, fromHeadless));
+    EXPECT_EQ(
+        kit->LoadImageSheet(path.c_str(), l.cells, l.columns, l.rows, 8, 8, fromSdl),
+        headless.LoadImageSheet(path.c_str(), l.cells, l.columns, l.rows, 8, 8, fromHeadless));
     EXPECT_EQ(std::vector<int>(fromSdl, fromSdl + l.cells),
               std::vector<int>(fromHeadless, fromHeadless + l.cells))
         << l.name;
@@ -193,8 +195,8 @@ TEST_F(SdlImages, CellsKeepOnlyTheirDrawnPartAndShowAsTheWholeCell) {
     double scale, angle;
     bool flip, bilinear, exact;
   } cases[] = {
-      {60, 60, 1.0, 0.0, false, false, true},    {61, 59, 1.0, 0.0, true, true, true},
-      {60, 60, 2.0, 0.0, false, true, true},     {60, 60, 2.0, 0.0, true, false, true},
+      {60, 60, 1.0, 0.0, false, false, true},      {61, 59, 1.0, 0.0, true, true, true},
+      {60, 60, 2.0, 0.0, false, true, true},       {60, 60, 2.0, 0.0, true, false, true},
       {60.3f, 60.7f, 0.5, 0.0, true, true, false}, {60, 60, 1.5, 0.7, false, true, false},
       {60, 60, 1.0, M_PI / 2, true, false, false}, {60.2f, 59.6f, 1.3, 2.1, true, true, false},
   };
@@ -202,9 +204,9 @@ TEST_F(SdlImages, CellsKeepOnlyTheirDrawnPartAndShowAsTheWholeCell) {
     kit->SetDrawFilter(c.bilinear ? 1 : 0);
     SDL_SetTextureScaleMode(whole, c.bilinear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     for (int cell = 0; cell < 6; ++cell) {
-      SCOPED_TRACE(testing::Message() << "cell " << cell << " scale " << c.scale << " angle "
-                                      << c.angle << " flip " << c.flip << " bilinear "
-                                      << c.bilinear);
+      SCOPED_TRACE(testing::Message()
+                   << "cell " << cell << " scale " << c.scale << " angle " << c.angle << " flip "
+                   << c.flip << " bilinear " << c.bilinear);
       kit->ClearScreen();
       const SDL_Rect src{cell % 3 * 24, cell / 3 * 20, 24, 20};
       canvas.DrawQuad(whole, src, c.x, c.y, c.scale, c.angle, c.flip);

@@ -10,15 +10,24 @@ TEST(SdlInput, GameKeysUseTheKitCodes) {
     SDL_Scancode scancode;
     int code;
   } cases[] = {
-      {SDL_SCANCODE_UP, KEY_UP},         {SDL_SCANCODE_DOWN, KEY_DOWN},
-      {SDL_SCANCODE_LEFT, KEY_LEFT},     {SDL_SCANCODE_RIGHT, KEY_RIGHT},
-      {SDL_SCANCODE_Z, KEY_Z},           {SDL_SCANCODE_X, KEY_X},
-      {SDL_SCANCODE_RETURN, KEY_RETURN}, {SDL_SCANCODE_SPACE, KEY_SPACE},
-      {SDL_SCANCODE_ESCAPE, KEY_ESCAPE}, {SDL_SCANCODE_BACKSPACE, KEY_BACKSPACE},
-      {SDL_SCANCODE_F11, KEY_F11},       {SDL_SCANCODE_A, 30},
-      {SDL_SCANCODE_0, 11},              {SDL_SCANCODE_F1, 59},
-      {SDL_SCANCODE_F12, 88},            {SDL_SCANCODE_LSHIFT, 42},
-      {SDL_SCANCODE_RCTRL, 157},         {SDL_SCANCODE_PRINTSCREEN, 0},
+      {SDL_SCANCODE_UP, KEY_UP},
+      {SDL_SCANCODE_DOWN, KEY_DOWN},
+      {SDL_SCANCODE_LEFT, KEY_LEFT},
+      {SDL_SCANCODE_RIGHT, KEY_RIGHT},
+      {SDL_SCANCODE_Z, KEY_Z},
+      {SDL_SCANCODE_X, KEY_X},
+      {SDL_SCANCODE_RETURN, KEY_RETURN},
+      {SDL_SCANCODE_SPACE, KEY_SPACE},
+      {SDL_SCANCODE_ESCAPE, KEY_ESCAPE},
+      {SDL_SCANCODE_BACKSPACE, KEY_BACKSPACE},
+      {SDL_SCANCODE_F11, KEY_F11},
+      {SDL_SCANCODE_A, 30},
+      {SDL_SCANCODE_0, 11},
+      {SDL_SCANCODE_F1, 59},
+      {SDL_SCANCODE_F12, 88},
+      {SDL_SCANCODE_LSHIFT, 42},
+      {SDL_SCANCODE_RCTRL, 157},
+      {SDL_SCANCODE_PRINTSCREEN, 0},
   };
   for (const Case& c : cases) EXPECT_EQ(SdlInput::KeyCode(c.scancode), c.code) << c.scancode;
 }
@@ -40,20 +49,28 @@ TEST(SdlInput, VirtualControllerGivesTheJoypadBits) {
   ASSERT_TRUE(joystick);
   kit.PumpMessages();
   ASSERT_EQ(kit.CountJoypads(), 1);
-  SDL_GameController* controller = SDL_GameControllerFromInstanceID(SDL_JoystickInstanceID(joystick));
+  SDL_GameController* controller =
+      SDL_GameControllerFromInstanceID(SDL_JoystickInstanceID(joystick));
   ASSERT_TRUE(controller);
 
   struct ButtonCase {
     SDL_GameControllerButton button;
     uint32_t bit;
   } buttons[] = {
-      {SDL_CONTROLLER_BUTTON_DPAD_DOWN, PAD_DOWN},   {SDL_CONTROLLER_BUTTON_DPAD_LEFT, PAD_LEFT},
-      {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, PAD_RIGHT}, {SDL_CONTROLLER_BUTTON_DPAD_UP, PAD_UP},
-      {SDL_CONTROLLER_BUTTON_A, 16},                 {SDL_CONTROLLER_BUTTON_X, 64},
-      {SDL_CONTROLLER_BUTTON_START, 4096},           {SDL_CONTROLLER_BUTTON_B, PadButton(1)},
-      {SDL_CONTROLLER_BUTTON_Y, PadButton(3)},       {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, PadButton(4)},
-      {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, PadButton(5)}, {SDL_CONTROLLER_BUTTON_BACK, PadButton(9)},
-      {SDL_CONTROLLER_BUTTON_LEFTSTICK, PadButton(10)}, {SDL_CONTROLLER_BUTTON_RIGHTSTICK, PadButton(11)},
+      {SDL_CONTROLLER_BUTTON_DPAD_DOWN, PAD_DOWN},
+      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, PAD_LEFT},
+      {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, PAD_RIGHT},
+      {SDL_CONTROLLER_BUTTON_DPAD_UP, PAD_UP},
+      {SDL_CONTROLLER_BUTTON_A, 16},
+      {SDL_CONTROLLER_BUTTON_X, 64},
+      {SDL_CONTROLLER_BUTTON_START, 4096},
+      {SDL_CONTROLLER_BUTTON_B, PadButton(1)},
+      {SDL_CONTROLLER_BUTTON_Y, PadButton(3)},
+      {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, PadButton(4)},
+      {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, PadButton(5)},
+      {SDL_CONTROLLER_BUTTON_BACK, PadButton(9)},
+      {SDL_CONTROLLER_BUTTON_LEFTSTICK, PadButton(10)},
+      {SDL_CONTROLLER_BUTTON_RIGHTSTICK, PadButton(11)},
   };
   for (const ButtonCase& c : buttons) {
     SDL_GameControllerButtonBind bind = SDL_GameControllerGetBindForButton(controller, c.button);
@@ -70,8 +87,10 @@ TEST(SdlInput, VirtualControllerGivesTheJoypadBits) {
     int16_t value;
     uint32_t bits;
   } axes[] = {
-      {SDL_CONTROLLER_AXIS_LEFTX, -32768, PAD_LEFT}, {SDL_CONTROLLER_AXIS_LEFTX, 32767, PAD_RIGHT},
-      {SDL_CONTROLLER_AXIS_LEFTY, -32768, PAD_UP},   {SDL_CONTROLLER_AXIS_LEFTY, 32767, PAD_DOWN},
+      {SDL_CONTROLLER_AXIS_LEFTX, -32768, PAD_LEFT},
+      {SDL_CONTROLLER_AXIS_LEFTX, 32767, PAD_RIGHT},
+      {SDL_CONTROLLER_AXIS_LEFTY, -32768, PAD_UP},
+      {SDL_CONTROLLER_AXIS_LEFTY, 32767, PAD_DOWN},
       {SDL_CONTROLLER_AXIS_LEFTX, 3000, 0},  // inside the dead zone
       {SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767, PadButton(6)},
       {SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767, PadButton(7)},
@@ -121,7 +140,8 @@ TEST(SdlInput, KeyTappedBetweenTwoFramesIsHeldForThatFrame) {
     std::vector<int> held;
   } cases[] = {
       {"one key", {SDL_SCANCODE_Z}, {KEY_Z}},
-      {"three keys", {SDL_SCANCODE_X, SDL_SCANCODE_RETURN, SDL_SCANCODE_LEFT},
+      {"three keys",
+       {SDL_SCANCODE_X, SDL_SCANCODE_RETURN, SDL_SCANCODE_LEFT},
        {KEY_X, KEY_RETURN, KEY_LEFT}},
       {"a key the game does not read", {SDL_SCANCODE_PRINTSCREEN}, {}},
   };

@@ -7,9 +7,9 @@
 #include <fstream>
 
 TempFolder::TempFolder() {
-  root = std::filesystem::temp_directory_path() /
-         ("kit_sdl_test_" + std::to_string(::getpid()) + "_" +
-          std::to_string(reinterpret_cast<uintptr_t>(this)));
+  root =
+      std::filesystem::temp_directory_path() / ("kit_sdl_test_" + std::to_string(::getpid()) + "_" +
+                                                std::to_string(reinterpret_cast<uintptr_t>(this)));
   std::filesystem::create_directories(root);
 }
 

@@ -18,8 +18,7 @@ TEST(SdlFonts, TheGamesFacesResolveToTheIpaFonts) {
   struct Case {
     const char* face;
     const char* file;
-  } cases[] = {
-      {"MS P明朝", "ipamp.ttf"}, {"MS ゴシック", "ipag.ttf"}, {"メイリオ", "ipaexg.ttf"}};
+  } cases[] = {{"MS P明朝", "ipamp.ttf"}, {"MS ゴシック", "ipag.ttf"}, {"メイリオ", "ipaexg.ttf"}};
   for (const Case& c : cases) {
     std::string file = std::filesystem::canonical(FindFontFile(c.face)).string();
     EXPECT_NE(file.find(c.file), std::string::npos) << c.face << " -> " << file;
@@ -77,11 +76,11 @@ TEST_F(SdlText, EdgedFontsAddABlackOutline) {
 TEST_F(SdlText, InvalidShiftJisDrawsNothing) {
   int font = kit->CreateFont(GOTHIC, 23, 20, 1, 1);
   const char* pieces[] = {
-      "\x83",          // a lead byte with nothing after it
-      "\x83\x20",      // a lead byte before a byte that cannot follow it
-      "\xff\xff",      // bytes that are no character
-      "a\x81",         // half of a character after a valid one
-      "\x85\x40",      // an unassigned code
+      "\x83",      // a lead byte with nothing after it
+      "\x83\x20",  // a lead byte before a byte that cannot follow it
+      "\xff\xff",  // bytes that are no character
+      "a\x81",     // half of a character after a valid one
+      "\x85\x40",  // an unassigned code
   };
   for (const char* p : pieces) {
     kit->DrawString(10, 10, p, 0xFFFFFF, font);

@@ -7,10 +7,10 @@ namespace {
 using EventTextTest = StoryTest;
 
 TEST_F(EventTextTest, PagesChainAndChoicesRepeatTheirQuestion) {
-  LoadText("a" + P + "b" + P + "c\n" +     // 0, 1, 2
+  LoadText("a" + P + "b" + P + "c\n" +            // 0, 1, 2
            "q" + P + "r" + Q + "x" + Q + "y\n" +  // 3 choice, 4, 5 pages
-           "z" + Q + "\n" +               // 6 choice without options, 7
-           P + P + "s" + P + "\n");       // 8: runs and ends make no empty page
+           "z" + Q + "\n" +                       // 6 choice without options, 7
+           P + P + "s" + P + "\n");               // 8: runs and ends make no empty page
   EXPECT_EQ(Text(0), "a");
   EXPECT_EQ(EventEntry(0)->next[0], 1);
   EXPECT_EQ(EventEntry(1)->next[0], 2);
@@ -59,7 +59,7 @@ TEST_F(EventTextTest, MissingFileLeavesTheEmptyTable) {
 }
 
 TEST_F(EventTextTest, LinesBeyondTheLimitsAreCutNeverOverrun) {
-  std::string file(700, 'x');                 // a 700-byte line: cut at 499
+  std::string file(700, 'x');                       // a 700-byte line: cut at 499
   file += "\n" + std::string(498, 'y') + A + "\n";  // a character cut by the limit is dropped
   file += "q";
   for (int k = 0; k < 6; ++k) file += Q + char('0' + k);  // six options: four kept

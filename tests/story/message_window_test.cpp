@@ -1,7 +1,7 @@
+#include "story/message_window.h"
 #include "loop/game_start.h"
 #include "objects/effect_kinds.h"
 #include "scratch_dir.h"
-#include "story/message_window.h"
 
 #include "objects/effect_pool.h"
 #include "objects/object_pool.h"

@@ -8,10 +8,10 @@
 #include <initializer_list>
 #include <string>
 
-#include "loop/game_start.h"
-#include "scratch_dir.h"
 #include "backends/headless/headless_kit.h"
 #include "frame/game_state.h"
+#include "loop/game_start.h"
+#include "scratch_dir.h"
 #include "story/event_text.h"
 
 class StoryTest : public ::testing::Test {

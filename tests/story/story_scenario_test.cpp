@@ -10,19 +10,19 @@
 
 #include "backends/headless/headless_kit.h"
 #include "characters/object_types.h"
+#include "event_text.h"
 #include "frame/game_state.h"
 #include "frame/kit.h"
-#include "loop/game_start.h"
-#include "loop/main_loop.h"
 #include "gtest/gtest.h"
 #include "harness/run_start.h"
+#include "loop/game_start.h"
+#include "loop/main_loop.h"
 #include "objects/effect_kinds.h"
 #include "objects/geometry.h"
 #include "objects/object_pool.h"
 #include "story/event_text.h"
 #include "story/message_window.h"
 #include "story/messages.h"
-#include "event_text.h"
 
 namespace {
 
@@ -30,10 +30,10 @@ class StoryScenario : public ::testing::Test {
  protected:
   HeadlessKit kit;
   char oldDir[4096] = {};
-  int tappedKey = -1;     // a key held for one frame, released on the next
-  int choiceOption = 0;   // the option the reader picks in a choice
+  int tappedKey = -1;    // a key held for one frame, released on the next
+  int choiceOption = 0;  // the option the reader picks in a choice
   std::set<int> stepsSeen;
-  std::vector<int> entriesOpened;  // the entry of each message as it opens
+  std::vector<int> entriesOpened;                     // the entry of each message as it opens
   std::set<std::pair<int, TextWindow>> windowsShown;  // and where it was shown
   int lastEntry = -1;
 
@@ -108,7 +108,8 @@ class StoryScenario : public ::testing::Test {
     std::set<std::pair<int, TextWindow>> known;
     for (const TextPlace& p : TextPlaces()) known.insert({p.entry, p.window});
     for (const auto& [entry, window] : windowsShown)
-      EXPECT_TRUE(known.count({entry, window})) << "entry " << entry << " in the " << NameOf(window);
+      EXPECT_TRUE(known.count({entry, window}))
+          << "entry " << entry << " in the " << NameOf(window);
   }
   // Frames until the event `id` is no longer running (at most `limit`).
   void PlayEvent(int id, int limit) {
@@ -164,10 +165,9 @@ TEST_F(StoryScenario, FirstStorySceneRunsEveryStepToStageThree) {
   EXPECT_EQ(gs.eventId, -1);
   EXPECT_EQ(gs.stageNumber, 3);
   EXPECT_EQ(StepsOf(1), Steps(1, 0, 136));
-  EXPECT_EQ(entriesOpened,
-            (std::vector<int>{18, 19, 20, 21, 23, 31, 35, 37, 38, 40, 41, 43, 44, 45, 47, 48, 51,
-                              52, 53, 54, 55, 56, 58, 59, 60, 61, 63, 64, 66, 68, 69, 71, 73, 75,
-                              77}));
+  EXPECT_EQ(entriesOpened, (std::vector<int>{18, 19, 20, 21, 23, 31, 35, 37, 38, 40, 41, 43,
+                                             44, 45, 47, 48, 51, 52, 53, 54, 55, 56, 58, 59,
+                                             60, 61, 63, 64, 66, 68, 69, 71, 73, 75, 77}));
   ExpectOnlyKnownPlaces();
 }
 
@@ -299,8 +299,8 @@ TEST_F(StoryScenario, BossFallsToCountersThenTheEndingReturnsToTheTitle) {
     kit.SetKey(KEY_UP, panicking && c.y < p.y - 8.0f);
     kit.SetKey(KEY_DOWN, panicking && c.y > p.y + 8.0f);
     // Tap the reflect key until the shot is on its way back.
-    const bool waiting = shot >= 0 && gs.objects[shot].type == ENEMY_ATTACK &&
-                         gs.objects[shot].reflected == 0;
+    const bool waiting =
+        shot >= 0 && gs.objects[shot].type == ENEMY_ATTACK && gs.objects[shot].reflected == 0;
     reflectDown = waiting && !reflectDown;
     kit.SetKey(KEY_Z, reflectDown);
     if (shot >= 0 && !waiting && b.action != 5) shot = -1;

@@ -109,7 +109,9 @@ class WineGame : public ::testing::Test {
     std::system(("WINEPREFIX='" + prefix + "' " + WINE_SERVER + " -k >/dev/null 2>&1").c_str());
   }
 
-  static std::string Name() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
+  static std::string Name() {
+    return ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  }
 
   // Starts the game; `dllOverrides` is added to Wine's (no Mono or Gecko
   // installers asked for when the prefix is made). Only Wine's fps channel
@@ -130,15 +132,17 @@ class WineGame : public ::testing::Test {
     ASSERT_EQ(x.Shell("timeout " + std::to_string(WINDOW_WAIT_SECONDS) +
                       " xdotool search --sync --onlyvisible --name 'ルカの灯' > '" + found + "'"),
               0)
-        << "no window of the game; Wine said:\n" << ReadFile(log);
+        << "no window of the game; Wine said:\n"
+        << ReadFile(log);
     window = FirstLine(ReadFile(found));
     ASSERT_EQ(x.Shell("xdotool getwindowname " + window + " > '" + found + "'"), 0);
     EXPECT_EQ(FirstLine(ReadFile(found)), CAPTION);
 
-    ASSERT_TRUE(GrabUntil(x, png, title, 60, [](const ScreenGrab& g) {
-      return ShowsAPicture(g) && ShowsTheCaption(g);
-    })) << "no title picture and caption; running: " << x.ProgramRunning()
-                << "; Wine said:\n" << ReadFile(log);
+    ASSERT_TRUE(
+        GrabUntil(x, png, title, 60,
+                  [](const ScreenGrab& g) { return ShowsAPicture(g) && ShowsTheCaption(g); }))
+        << "no title picture and caption; running: " << x.ProgramRunning() << "; Wine said:\n"
+        << ReadFile(log);
     std::printf("%s: title after %.1f s\n", Name().c_str(),
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
     std::fflush(stdout);
@@ -152,9 +156,12 @@ class WineGame : public ::testing::Test {
   // the screen becomes stage 0.
   void StartANewGame(const ScreenGrab& title, ScreenGrab& play) {
     ASSERT_TRUE(x.PressKey("z"));
-    ASSERT_TRUE(GrabUntil(x, png, play, 30, [&](const ScreenGrab& g) {
-      return g.MeanDifference(title) > 12 && ShowsAPicture(g) && !ShowsTheCaption(g);
-    })) << "the screen did not change to play; difference " << play.MeanDifference(title);
+    ASSERT_TRUE(GrabUntil(x, png, play, 30,
+                          [&](const ScreenGrab& g) {
+                            return g.MeanDifference(title) > 12 && ShowsAPicture(g) &&
+                                   !ShowsTheCaption(g);
+                          }))
+        << "the screen did not change to play; difference " << play.MeanDifference(title);
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // the fade-in ends
     ASSERT_TRUE(x.Grab(play, png));
     EXPECT_TRUE(ShowsAPicture(play));

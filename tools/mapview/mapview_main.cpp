@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <string>
 
+#include "characters/object_types.h"
 #include "field/map_file.h"
 #include "frame/game_state.h"
-#include "characters/object_types.h"
 #include "frontend/stage_tables.h"
 #include "loop/game_start.h"
 
@@ -33,7 +33,9 @@ Rgb FloorColour(int pattern) {
 Rgb CellColour(const MapCell& cell) {
   switch (cell.terrainClass) {
     case 0: return {.15, .15, .45};  // round wall
-    case 1: return cell.tilePattern == 0 || cell.tilePattern == 2 ? Rgb{.85, .45, .10} : Rgb{.10, .40, .10};
+    case 1:
+      return cell.tilePattern == 0 || cell.tilePattern == 2 ? Rgb{.85, .45, .10}
+                                                            : Rgb{.10, .40, .10};
     case 2: return {.10, .10, .10};
     case 3: return {.25, .25, .25};
     case 4: return {.30, .55, .25};  // low growth
@@ -73,9 +75,11 @@ void DrawPlacements(cairo_t* cr, const char* path) {
 // The view of one stage as the tiles draw it, at half size: 28 x 18 cells
 // around the start, floors first, then the walls row by row, each wall
 // picture (120 x 140) centred on its cell.
-void DrawStageView(int stage, cairo_surface_t* floors, cairo_surface_t* walls, const std::string& file) {
+void DrawStageView(int stage, cairo_surface_t* floors, cairo_surface_t* walls,
+                   const std::string& file) {
   constexpr int kCols = 28, kRows = 18;
-  const int c0 = int(stageStarts[stage].x) / 80 - kCols / 2, r0 = int(stageStarts[stage].y) / 80 - kRows / 2;
+  const int c0 = int(stageStarts[stage].x) / 80 - kCols / 2,
+            r0 = int(stageStarts[stage].y) / 80 - kRows / 2;
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kCols * 40, kRows * 40);
   cairo_t* cr = cairo_create(surface);
   cairo_scale(cr, 0.5, 0.5);

@@ -206,9 +206,9 @@ int AppendLine(Cp932Writer& writer, const EventLine& line, std::span<const Windo
 
 bool MayNotStartLine(std::string_view c) {
   static constexpr std::string_view kMarks[] = {
-      "　", "、", "。", "，", "．", "！", "？", "）", "」", "』", "】", "ー", "～", "・", "：",
-      "ぁ", "ぃ", "ぅ", "ぇ", "ぉ", "っ", "ゃ", "ゅ", "ょ", "ゎ", "ァ", "ィ", "ゥ", "ェ", "ォ",
-      "ッ", "ャ", "ュ", "ョ", "ヮ", "ヵ", "ヶ", "ゝ", "ゞ", "ヽ", "ヾ", "々"};
+      "　", "、", "。", "，", "．", "！", "？", "）", "」", "』", "】", "ー", "～", "・",
+      "：", "ぁ", "ぃ", "ぅ", "ぇ", "ぉ", "っ", "ゃ", "ゅ", "ょ", "ゎ", "ァ", "ィ", "ゥ",
+      "ェ", "ォ", "ッ", "ャ", "ュ", "ョ", "ヮ", "ヵ", "ヶ", "ゝ", "ゞ", "ヽ", "ヾ", "々"};
   for (std::string_view m : kMarks)
     if (c == m) return true;
   return false;

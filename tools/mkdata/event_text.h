@@ -52,7 +52,7 @@ std::span<const EventLine> EventLines();
 // or with a mark that may not begin a line, the lines fit, and one cell is
 // left after the text for the page prompt.
 struct LaidOutText {
-  std::string text;                        // UTF-8
+  std::string text;                          // UTF-8
   std::vector<std::pair<int, int>> phrases;  // first character and length of each phrase
 };
 bool LayOutText(std::string_view source, std::span<const WindowShape> shapes, LaidOutText& out,

@@ -35,7 +35,8 @@ void PaintIcon(cairo_t* cr, int size) {
   cairo_clip(cr);
 
   // The lantern's warm light behind her.
-  cairo_pattern_t* glow = cairo_pattern_create_radial(s * 0.5, s * 0.55, 0, s * 0.5, s * 0.55, s * 0.5);
+  cairo_pattern_t* glow =
+      cairo_pattern_create_radial(s * 0.5, s * 0.55, 0, s * 0.5, s * 0.55, s * 0.5);
   cairo_pattern_add_color_stop_rgba(glow, 0, 1.0, 0.78, 0.35, 0.55);
   cairo_pattern_add_color_stop_rgba(glow, 1, 1.0, 0.78, 0.35, 0.0);
   cairo_set_source(cr, glow);
@@ -69,7 +70,8 @@ bool WriteIcons(const std::string& folder) {
     PaintIcon(cr, size);
     cairo_destroy(cr);
     const std::string path = dir + "/rukanohi.png";
-    const bool ok = !ec && cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    const bool ok =
+        !ec && cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface);
     if (!ok) {
       std::fprintf(stderr, "mkdata: cannot write %s\n", path.c_str());

@@ -25,7 +25,9 @@ bool WriteMaps(const std::string& mydat) {
     f.draw(*map);
     map->Finish();
     // Every stage played on this map must pass the layout checks.
-    const MapReader reader = [&m = *map](int c, int r) { return CellLook{m.ClassAt(c, r), m.PatternAt(c, r)}; };
+    const MapReader reader = [&m = *map](int c, int r) {
+      return CellLook{m.ClassAt(c, r), m.PatternAt(c, r)};
+    };
     bool sound = true;
     for (int stage = 0; stage < STAGE_COUNT; ++stage) {
       const std::string path = StageMapPath(stage);

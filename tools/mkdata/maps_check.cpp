@@ -9,11 +9,14 @@
 
 namespace {
 
-bool OpenFloor(const CellLook& k) { return k.terrainClass == kFloor || k.terrainClass == kFloorDotted; }
+bool OpenFloor(const CellLook& k) {
+  return k.terrainClass == kFloor || k.terrainClass == kFloorDotted;
+}
 // Nothing stops a walker: open floor, growth and broken walls.
 bool Walkable(const CellLook& k) { return k.terrainClass >= kGrowth; }
 bool Prop(const CellLook& k) {
-  return k.terrainClass == kRoundWall || k.terrainClass == kRoundBreakable || k.terrainClass == kGrowth;
+  return k.terrainClass == kRoundWall || k.terrainClass == kRoundBreakable ||
+         k.terrainClass == kGrowth;
 }
 
 std::string At(int c, int r) { return "(" + std::to_string(c) + ", " + std::to_string(r) + ")"; }
@@ -52,7 +55,8 @@ int OpenRun(const MapReader& map, int c, int r, int dc, int dr) {
 }
 
 bool BlockWalkable(const MapReader& map, int c, int r) {
-  return Walkable(map(c, r)) && Walkable(map(c + 1, r)) && Walkable(map(c, r + 1)) && Walkable(map(c + 1, r + 1));
+  return Walkable(map(c, r)) && Walkable(map(c + 1, r)) && Walkable(map(c, r + 1)) &&
+         Walkable(map(c + 1, r + 1));
 }
 
 }  // namespace
@@ -70,8 +74,9 @@ std::vector<std::string> PropFloorFaults(const MapReader& map, int stage) {
         const CellLook beside = map(nc, nr);
         if (!area[nc][nr] || !OpenFloor(beside) || beside.pattern == under) continue;
         faults.push_back("stage " + std::to_string(stage) + ": the wall of class " +
-                         std::to_string(prop.terrainClass) + " pattern " + std::to_string(prop.pattern) + " at " +
-                         At(c, r) + " stands on floor look " + std::to_string(under) + ", its room has " +
+                         std::to_string(prop.terrainClass) + " pattern " +
+                         std::to_string(prop.pattern) + " at " + At(c, r) +
+                         " stands on floor look " + std::to_string(under) + ", its room has " +
                          std::to_string(beside.pattern) + " at " + At(nc, nr));
         break;
       }
@@ -88,8 +93,8 @@ std::vector<std::string> ExitArrowFaults(const MapReader& map, int stage) {
     // dir 0 down, 2 right, 4 up, 6 left.
     const int dc = p.dir == 2 ? 1 : p.dir == 6 ? -1 : 0;
     const int dr = p.dir == 0 ? 1 : p.dir == 4 ? -1 : 0;
-    const std::string what = "stage " + std::to_string(stage) + ": the exit at " + At(c, r) + " pointing " +
-                             std::to_string(p.dir);
+    const std::string what = "stage " + std::to_string(stage) + ": the exit at " + At(c, r) +
+                             " pointing " + std::to_string(p.dir);
     if (dc == 0 && dr == 0) {
       faults.push_back(what + " has no arrow direction");
       continue;
@@ -102,8 +107,9 @@ std::vector<std::string> ExitArrowFaults(const MapReader& map, int stage) {
     // floor across it is narrow, the floor along it longer.
     const int along = OpenRun(map, c, r, dc, dr), across = OpenRun(map, c, r, dr, dc);
     if (across > 3 || along <= across)
-      faults.push_back(what + " stands in a room, not a passage along its arrow (" + std::to_string(along) +
-                       " cells along, " + std::to_string(across) + " across)");
+      faults.push_back(what + " stands in a room, not a passage along its arrow (" +
+                       std::to_string(along) + " cells along, " + std::to_string(across) +
+                       " across)");
   }
   return faults;
 }
@@ -111,7 +117,8 @@ std::vector<std::string> ExitArrowFaults(const MapReader& map, int stage) {
 std::vector<int> SignsOnTheWayToExit(const MapReader& map, int stage, int exitIndex) {
   const ObjectPlacement* exit = nullptr;
   for (int i = 0, n = 0; i < objectPlacementCount && !exit; ++i)
-    if (objectPlacements[i].stage == stage && objectPlacements[i].type == AREA_EXIT && n++ == exitIndex)
+    if (objectPlacements[i].stage == stage && objectPlacements[i].type == AREA_EXIT &&
+        n++ == exitIndex)
       exit = &objectPlacements[i];
   const StageStart& st = stageStarts[stage];
   if (!exit || !st.setsCamera) return {};
@@ -154,7 +161,8 @@ std::vector<int> SignsOnTheWayToExit(const MapReader& map, int stage, int exitIn
     const SignPlacement& sign = signPlacements[i];
     if (sign.stage != stage) continue;
     for (size_t k = 0; k < path.size(); ++k) {
-      const float x = 80.0f * float(path[k] / kMapCells + 1), y = 80.0f * float(path[k] % kMapCells + 1);
+      const float x = 80.0f * float(path[k] / kMapCells + 1),
+                  y = 80.0f * float(path[k] % kMapCells + 1);
       const float dx = x - sign.triggerX, dy = y - sign.triggerY;
       if (dx * dx + dy * dy <= float(sign.size) * float(sign.size)) {
         met.push_back({k, sign.message});
@@ -194,7 +202,8 @@ std::vector<std::string> StageLayoutFaults(const MapReader& map, int stage) {
     // in order; others may follow.
     for (int e = 0; e < exits; ++e) {
       const std::vector<int> met = SignsOnTheWayToExit(map, stage, e);
-      if (met.size() >= o.messages.size() && std::equal(o.messages.begin(), o.messages.end(), met.begin()))
+      if (met.size() >= o.messages.size() &&
+          std::equal(o.messages.begin(), o.messages.end(), met.begin()))
         continue;
       std::string seen;
       for (int m : met) seen += " " + std::to_string(m);

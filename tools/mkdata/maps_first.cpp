@@ -54,19 +54,27 @@ void TimberGallery(MapCanvas& m) {
 // Stage 1: a forest path of four clearings joined by narrow trails.
 void ForestPath(MapCanvas& m) {
   m.Rock({4, 180, 84, 197}, kTree);
-  m.Floor({9, 184, 24, 192}, kGrass);    // start clearing
-  m.Floor({25, 186, 30, 190}, kGrass);   // trail
-  m.Floor({31, 182, 45, 191}, kGrass);   // clearing of the first balls
-  m.Floor({46, 185, 60, 194}, kGrass);   // the ball garden
-  m.Floor({61, 184, 66, 189}, kGrass);   // trail
-  m.Floor({67, 184, 76, 193}, kGrass);   // last clearing
-  m.Floor({77, 190, 82, 191}, kGrass);   // the way out east
+  m.Floor({9, 184, 24, 192}, kGrass);   // start clearing
+  m.Floor({25, 186, 30, 190}, kGrass);  // trail
+  m.Floor({31, 182, 45, 191}, kGrass);  // clearing of the first balls
+  m.Floor({46, 185, 60, 194}, kGrass);  // the ball garden
+  m.Floor({61, 184, 66, 189}, kGrass);  // trail
+  m.Floor({67, 184, 76, 193}, kGrass);  // last clearing
+  m.Floor({77, 190, 82, 191}, kGrass);  // the way out east
   // Trees that sway when struck, as cover.
-  for (auto [c, r] : {std::pair{14, 190}, {17, 186}, {22, 191}, {39, 184}, {41, 190}, {49, 187},
-                      {59, 186}, {70, 186}, {72, 191}})
+  for (auto [c, r] : {std::pair{14, 190},
+                      {17, 186},
+                      {22, 191},
+                      {39, 184},
+                      {41, 190},
+                      {49, 187},
+                      {59, 186},
+                      {70, 186},
+                      {72, 191}})
     m.Wall(c, r, kRoundBreakable, kTree);
   // Solid trunks and a cracked boulder blocking a side pocket.
-  for (auto [c, r] : {std::pair{10, 185}, {35, 190}, {48, 193}, {75, 185}}) m.Wall(c, r, kRoundWall, kTree);
+  for (auto [c, r] : {std::pair{10, 185}, {35, 190}, {48, 193}, {75, 185}})
+    m.Wall(c, r, kRoundWall, kTree);
   m.Floor({36, 193, 40, 194}, kSoil);  // an earthen pocket behind a cracked rock
   m.Floor({38, 192, 38, 192}, kSoil);
   m.Wall(38, 193, kRoundBreakable, kRock);
@@ -86,16 +94,17 @@ void ForestPath(MapCanvas& m) {
 // springs the ambush, and a pocket in the south holds a lone shuttler.
 void EarthValley(MapCanvas& m) {
   m.Rock({2, 160, 80, 179}, kRock);
-  m.Floor({5, 163, 18, 170}, kSoil);    // start
-  m.Floor({19, 164, 36, 177}, kSoil);   // first room
-  m.Floor({32, 178, 36, 180}, kSoil);   // the south pocket
-  m.Floor({37, 169, 38, 172}, kSoil);   // gap
-  m.Floor({39, 166, 63, 179}, kSoil);   // ambush field
-  m.Floor({64, 175, 69, 179}, kSoil);   // way out
-  m.Floor({70, 177, 76, 178}, kSoil);   // and its passage east
+  m.Floor({5, 163, 18, 170}, kSoil);   // start
+  m.Floor({19, 164, 36, 177}, kSoil);  // first room
+  m.Floor({32, 178, 36, 180}, kSoil);  // the south pocket
+  m.Floor({37, 169, 38, 172}, kSoil);  // gap
+  m.Floor({39, 166, 63, 179}, kSoil);  // ambush field
+  m.Floor({64, 175, 69, 179}, kSoil);  // way out
+  m.Floor({70, 177, 76, 178}, kSoil);  // and its passage east
   for (auto [c, r] : {std::pair{26, 171}, {19, 176}, {46, 168}, {56, 172}, {57, 177}, {62, 167}})
     m.Wall(c, r, kRoundBreakable, kRock);
-  for (auto [c, r] : {std::pair{12, 169}, {33, 165}, {52, 176}, {41, 179}}) m.Wall(c, r, kRoundWall, kRock);
+  for (auto [c, r] : {std::pair{12, 169}, {33, 165}, {52, 176}, {41, 179}})
+    m.Wall(c, r, kRoundWall, kRock);
   m.Dot({5, 163, 76, 180}, 9, 7);
   m.Fringe({5, 163, 76, 180}, 5, kRock, 8);
 }
@@ -104,18 +113,19 @@ void EarthValley(MapCanvas& m) {
 // one a nest of shooters, and a winding gallery north to a hidden den.
 void Caves(MapCanvas& m) {
   m.Rock({1, 28, 68, 66}, kCaveRock);
-  m.Floor({4, 52, 20, 62}, kCave);      // entrance hall
+  m.Floor({4, 52, 20, 62}, kCave);  // entrance hall
   m.Floor({21, 54, 22, 57}, kCave);
-  m.Floor({23, 50, 37, 60}, kCave);     // second hall
+  m.Floor({23, 50, 37, 60}, kCave);  // second hall
   m.Floor({38, 51, 39, 55}, kCave);
-  m.Floor({40, 48, 50, 56}, kCave);     // third hall
+  m.Floor({40, 48, 50, 56}, kCave);  // third hall
   m.Floor({51, 50, 52, 54}, kCave);
   m.Floor({53, 47, 63, 58}, kCave);     // shooters' nest
   m.Passage(43, 47, 43, 38, 2, kCave);  // gallery north
   m.Passage(43, 38, 38, 34, 2, kCave);
-  m.Floor({38, 32, 47, 37}, kCave);     // the den
+  m.Floor({38, 32, 47, 37}, kCave);  // the den
   // Cave rock as cover.
-  for (auto [c, r] : {std::pair{11, 55}, {12, 59}, {27, 56}, {32, 52}, {47, 54}, {58, 48}, {62, 57}})
+  for (auto [c, r] :
+       {std::pair{11, 55}, {12, 59}, {27, 56}, {32, 52}, {47, 54}, {58, 48}, {62, 57}})
     m.Wall(c, r, kRoundWall, kCaveRock);
   for (auto [c, r] : {std::pair{6, 53}, {20, 62}, {24, 51}, {33, 60}, {37, 50}, {49, 48}, {45, 32}})
     m.Wall(c, r, kRoundWall, kCaveRock);
@@ -137,7 +147,8 @@ void Desert(MapCanvas& m) {
   for (int c = 14; c <= 32; ++c)
     if (c < 19 || c > 23) m.Wall(c, 90, kBlock, kSandstone);
   for (int c : {8, 22, 30}) m.Wall(c, 89, kRoundWall, kSandstone);
-  for (auto [c, r] : {std::pair{17, 97}, {31, 91}, {41, 101}, {50, 90}, {57, 98}, {67, 91}, {83, 82}})
+  for (auto [c, r] :
+       {std::pair{17, 97}, {31, 91}, {41, 101}, {50, 90}, {57, 98}, {67, 91}, {83, 82}})
     m.Wall(c, r, kRoundBreakable, kSandstone);
   for (int c : {90, 97, 103, 109, 115}) m.Wall(c, 90, kRoundBreakable, kBrickRoadPost);
   m.Dot({5, 79, 84, 102}, 12, 10);
@@ -177,8 +188,18 @@ void Marsh(MapCanvas& m) {
   m.Floor({62, 121, 85, 132}, kMarsh);  // mushroom grove
   m.Passage(73, 133, 73, 141, 3, kMarsh);
   m.Floor({70, 142, 82, 150}, kMarsh);  // the island
-  for (auto [c, r] : {std::pair{12, 124}, {26, 131}, {30, 122}, {48, 129}, {67, 123}, {70, 130}, {84, 131},
-                      {15, 133}, {8, 121}, {57, 122}, {80, 122}, {71, 149}})
+  for (auto [c, r] : {std::pair{12, 124},
+                      {26, 131},
+                      {30, 122},
+                      {48, 129},
+                      {67, 123},
+                      {70, 130},
+                      {84, 131},
+                      {15, 133},
+                      {8, 121},
+                      {57, 122},
+                      {80, 122},
+                      {71, 149}})
     m.Wall(c, r, kRoundBreakable, kMarshTree);
   m.Dot({7, 121, 85, 150}, 6, 15);
   m.Fringe({7, 121, 85, 150}, 2, kMarshGrowth, 16);

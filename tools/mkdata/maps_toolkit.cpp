@@ -4,7 +4,8 @@
 #include <cstdio>
 
 uint32_t CellHash(int column, int row, int seed) {
-  uint32_t h = uint32_t(column) * 73856093u ^ uint32_t(row) * 19349663u ^ uint32_t(seed) * 83492791u;
+  uint32_t h =
+      uint32_t(column) * 73856093u ^ uint32_t(row) * 19349663u ^ uint32_t(seed) * 83492791u;
   h ^= h >> 13;
   h *= 0x5bd1e995u;
   h ^= h >> 15;
@@ -16,24 +17,19 @@ int FloorLookOf(int terrainClass, int pattern) {
       {kSoil, kGrass, kSand, kPaving, kPlanks, kCave, kCrystal, kDark},
       {kSoil, kGrass, kSand, kMarsh, kPlanks, kBrick, kSnow, kMoss},
   };
-  static constexpr int kUnderGrowth[12] = {kSoil,  kGrass, kSand,  kPaving, kPlanks,  kCave,
-                                           kSnow,  kMoss,  kBrick, kDark,   kCrystal, kMarsh};
+  static constexpr int kUnderGrowth[12] = {kSoil, kGrass, kSand,  kPaving, kPlanks,  kCave,
+                                           kSnow, kMoss,  kBrick, kDark,   kCrystal, kMarsh};
   if (pattern < 0 || pattern > 11) return -1;
   switch (terrainClass) {
     case kRoundWall:
-    case kRoundBreakable:
-      return pattern < 8 ? kUnderRound[terrainClass][pattern] : pattern;
-    case kGrowth:
-      return kUnderGrowth[pattern];
-    case 5:
-      return pattern == 0 ? kSoil : pattern == 5 ? kSand : pattern;
+    case kRoundBreakable: return pattern < 8 ? kUnderRound[terrainClass][pattern] : pattern;
+    case kGrowth: return kUnderGrowth[pattern];
+    case 5: return pattern == 0 ? kSoil : pattern == 5 ? kSand : pattern;
     case kFloor:
     case kFloorDotted:
     case kBlock:
-    case kBlockEnd:
-      return pattern;
-    default:
-      return -1;
+    case kBlockEnd: return pattern;
+    default: return -1;
   }
 }
 
@@ -96,12 +92,15 @@ void MapCanvas::Dot(CellRect area, int oneIn, int seed) {
 }
 
 void MapCanvas::Fringe(CellRect area, int oneIn, int pattern, int seed) {
-  auto hard = [this](int c, int r) { return ClassAt(c, r) == kBlock || ClassAt(c, r) == kBlockEnd; };
+  auto hard = [this](int c, int r) {
+    return ClassAt(c, r) == kBlock || ClassAt(c, r) == kBlockEnd;
+  };
   for (int r = area.r0; r <= area.r1; ++r)
     for (int c = area.c0; c <= area.c1; ++c) {
       if (!IsOpen(c, r) || CellHash(c, r, seed) % uint32_t(oneIn) != 0) continue;
       if (FloorLookOf(kGrowth, pattern) != PatternAt(c, r)) continue;  // tufts of another ground
-      if (hard(c - 1, r) || hard(c + 1, r) || hard(c, r - 1) || hard(c, r + 1)) Set(c, r, kGrowth, pattern);
+      if (hard(c - 1, r) || hard(c + 1, r) || hard(c, r - 1) || hard(c, r + 1))
+        Set(c, r, kGrowth, pattern);
     }
 }
 
@@ -110,8 +109,10 @@ void MapCanvas::Finish() {
     for (int c = 0; c < kMapCells; ++c) {
       bool edge = r == 0 || c == 0 || r == kMapCells - 1 || c == kMapCells - 1;
       int k = ClassAt(c, r);
-      if (edge && (k < 0 || k > kBlockEnd)) Set(c, r, kBlock, PatternAt(c, r) & 7);
-      else if (k == kBlock && IsOpen(c + 1, r)) Set(c, r, kBlockEnd, PatternAt(c, r));
+      if (edge && (k < 0 || k > kBlockEnd))
+        Set(c, r, kBlock, PatternAt(c, r) & 7);
+      else if (k == kBlock && IsOpen(c + 1, r))
+        Set(c, r, kBlockEnd, PatternAt(c, r));
     }
 }
 

@@ -22,7 +22,20 @@ constexpr int kFloor = 6;
 constexpr int kFloorDotted = 7;
 
 // Floor looks (patterns 0..11) and wall looks (patterns 0..7) of the tiles.
-enum FloorLook { kGrass, kSoil, kSand, kPaving, kPlanks, kCave, kSnow, kMoss, kBrick, kDark, kMarsh, kCrystal };
+enum FloorLook {
+  kGrass,
+  kSoil,
+  kSand,
+  kPaving,
+  kPlanks,
+  kCave,
+  kSnow,
+  kMoss,
+  kBrick,
+  kDark,
+  kMarsh,
+  kCrystal
+};
 enum WallLook { kRock, kTree, kSandstone, kStoneBrick, kTimber, kCaveRock, kIce, kRuin };
 
 // The floor look the floor picture of a cell shows: its pattern for open

@@ -17,5 +17,6 @@ bool WriteDataFile(const std::string& path, std::string_view bytes) {
 }
 
 bool WriteDataFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-  return WriteDataFile(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  return WriteDataFile(path,
+                       std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }

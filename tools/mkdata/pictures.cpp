@@ -8,16 +8,16 @@
 #include "frame/assets.h"
 
 #include "mkdata.h"
-#include "pictures_canvas.h"
 #include "pictures_boss.h"
+#include "pictures_canvas.h"
+#include "pictures_chick.h"
 #include "pictures_effects.h"
 #include "pictures_enemies.h"
+#include "pictures_girl.h"
 #include "pictures_props.h"
-#include "pictures_ui.h"
 #include "pictures_sheets.h"
 #include "pictures_tiles.h"
-#include "pictures_girl.h"
-#include "pictures_chick.h"
+#include "pictures_ui.h"
 
 namespace {
 

@@ -43,9 +43,7 @@ void DrawBoss(cairo_t* cr, double w, double h, int cell) {
   for (int side = -1; side <= 1; side += 2) {
     const double ex = cx + side * 12, ey = cy - 2 + droop;
     switch (mood) {
-      case BossMood::Stunned:
-        DizzyEye(cr, ex, ey, 6, 2.4);
-        break;
+      case BossMood::Stunned: DizzyEye(cr, ex, ey, 6, 2.4); break;
       case BossMood::Exhausted:
         cairo_set_line_width(cr, 3);
         SetColour(cr, kInk);
@@ -64,7 +62,8 @@ void DrawBoss(cairo_t* cr, double w, double h, int cell) {
   for (int side = -1; side <= 1; side += 2) {
     cairo_move_to(cr, cx + side * 28, cy - 38 + droop);
     cairo_curve_to(cr, cx + side * 40, cy - 62, cx + side * 56, cy - 66, cx + side * 62, cy - 58);
-    cairo_curve_to(cr, cx + side * 50, cy - 54, cx + side * 42, cy - 44, cx + side * 38, cy - 28 + droop);
+    cairo_curve_to(cr, cx + side * 50, cy - 54, cx + side * 42, cy - 44, cx + side * 38,
+                   cy - 28 + droop);
     cairo_close_path(cr);
     FillInk(cr, RgbHex(0xd8c8a0));
   }

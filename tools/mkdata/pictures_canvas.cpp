@@ -34,22 +34,22 @@ bool SaveBmp(cairo_surface_t* surface, const std::string& path) {
   PutLe(out, headerSize + imageSize, 4);
   PutLe(out, 0, 4);
   PutLe(out, headerSize, 4);
-  PutLe(out, 108, 4);                         // BITMAPV4HEADER
+  PutLe(out, 108, 4);  // BITMAPV4HEADER
   PutLe(out, static_cast<uint32_t>(w), 4);
-  PutLe(out, static_cast<uint32_t>(h), 4);    // positive: bottom-up
-  PutLe(out, 1, 2);                           // planes
-  PutLe(out, 32, 2);                          // bits per pixel
-  PutLe(out, 3, 4);                           // BI_BITFIELDS
+  PutLe(out, static_cast<uint32_t>(h), 4);  // positive: bottom-up
+  PutLe(out, 1, 2);                         // planes
+  PutLe(out, 32, 2);                        // bits per pixel
+  PutLe(out, 3, 4);                         // BI_BITFIELDS
   PutLe(out, imageSize, 4);
-  PutLe(out, 2835, 4);                        // 72 dpi
+  PutLe(out, 2835, 4);  // 72 dpi
   PutLe(out, 2835, 4);
   PutLe(out, 0, 4);
   PutLe(out, 0, 4);
-  PutLe(out, 0x00FF0000u, 4);                 // red mask
-  PutLe(out, 0x0000FF00u, 4);                 // green mask
-  PutLe(out, 0x000000FFu, 4);                 // blue mask
-  PutLe(out, 0xFF000000u, 4);                 // alpha mask
-  PutLe(out, 0x73524742u, 4);                 // 'sRGB'
+  PutLe(out, 0x00FF0000u, 4);                     // red mask
+  PutLe(out, 0x0000FF00u, 4);                     // green mask
+  PutLe(out, 0x000000FFu, 4);                     // blue mask
+  PutLe(out, 0xFF000000u, 4);                     // alpha mask
+  PutLe(out, 0x73524742u, 4);                     // 'sRGB'
   for (int i = 0; i < 12; ++i) PutLe(out, 0, 4);  // endpoints and gamma
 
   for (int y = h - 1; y >= 0; --y) {
@@ -78,7 +78,8 @@ bool WriteSheet(const std::string& mydat, const SheetFile& sheet) {
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
   if (ec) {
-    std::fprintf(stderr, "mkdata: cannot create the folder of %s: %s\n", path.c_str(), ec.message().c_str());
+    std::fprintf(stderr, "mkdata: cannot create the folder of %s: %s\n", path.c_str(),
+                 ec.message().c_str());
     return false;
   }
   cairo_surface_t* surface = cairo_image_surface_create(

@@ -155,8 +155,10 @@ void DrawChick(cairo_t* cr, double cx, double cy, double scale, const ChickPose&
   }
   if (p.sweat) {
     cairo_move_to(cr, cx + 24 * s, cy - 30 * s);
-    cairo_curve_to(cr, cx + 30 * s, cy - 20 * s, cx + 28 * s, cy - 14 * s, cx + 24 * s, cy - 14 * s);
-    cairo_curve_to(cr, cx + 20 * s, cy - 14 * s, cx + 18 * s, cy - 20 * s, cx + 24 * s, cy - 30 * s);
+    cairo_curve_to(cr, cx + 30 * s, cy - 20 * s, cx + 28 * s, cy - 14 * s, cx + 24 * s,
+                   cy - 14 * s);
+    cairo_curve_to(cr, cx + 20 * s, cy - 14 * s, cx + 18 * s, cy - 20 * s, cx + 24 * s,
+                   cy - 30 * s);
     FillInk(cr, RgbHex(0xa8dcff), 1.4);
   }
   if (p.sleep) {
@@ -331,8 +333,7 @@ ChickPose Scripted(int cell) {
       p.wings = 0.6;
       p.roll = -0.05;
       break;
-    default:
-      break;
+    default: break;
   }
   return p;
 }

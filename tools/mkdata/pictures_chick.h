@@ -9,15 +9,15 @@ enum class ChickEyes { Open, Half, Closed, Happy, Teary, Crying, Cross, Wide };
 
 struct ChickPose {
   ChickView view = ChickView::Front;
-  double bob = 0;       // raised by this many pixels
-  double stride = 0;    // -1..1 feet
-  double wings = 0;     // 0 folded .. 1 raised and flapping
-  double roll = 0;      // radians: the whole chick turned (tumble)
-  double squash = 1;    // height factor
+  double bob = 0;     // raised by this many pixels
+  double stride = 0;  // -1..1 feet
+  double wings = 0;   // 0 folded .. 1 raised and flapping
+  double roll = 0;    // radians: the whole chick turned (tumble)
+  double squash = 1;  // height factor
   ChickEyes eyes = ChickEyes::Open;
   bool beakOpen = false;
-  bool lying = false;   // flat on her back
-  double heal = 0;      // 0..1 healing glow with hearts
+  bool lying = false;  // flat on her back
+  double heal = 0;     // 0..1 healing glow with hearts
   bool sweat = false;
   bool sleep = false;
 };

@@ -107,8 +107,8 @@ void DizzyEye(cairo_t* cr, double x, double y, double r, double lineWidth) {
   cairo_stroke(cr);
 }
 
-void CentredText(cairo_t* cr, const char* utf8, const char* face, double size, double cx,
-                 double cy, bool bold) {
+void CentredText(cairo_t* cr, const char* utf8, const char* face, double size, double cx, double cy,
+                 bool bold) {
   cairo_select_font_face(cr, face, CAIRO_FONT_SLANT_NORMAL,
                          bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(cr, size);

@@ -34,8 +34,7 @@ void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner, int
 // Fills the current path and strokes it with the ink; the path is consumed.
 void FillInk(cairo_t* cr, Rgb fill, double inkWidth = kInkWidth, double alpha = 1.0);
 // Fills the current path with a soft top-left lit gradient, then inks it.
-void FillShaded(cairo_t* cr, Rgb fill, double cx, double cy, double r,
-                double inkWidth = kInkWidth);
+void FillShaded(cairo_t* cr, Rgb fill, double cx, double cy, double r, double inkWidth = kInkWidth);
 
 // A soft round glow (radial gradient to transparent).
 void Glow(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha);
@@ -44,8 +43,8 @@ void Glow(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha);
 void DizzyEye(cairo_t* cr, double x, double y, double r, double lineWidth);
 
 // Text through cairo's toy API, centred on (cx, cy); UTF-8.
-void CentredText(cairo_t* cr, const char* utf8, const char* face, double size, double cx,
-                 double cy, bool bold = false);
+void CentredText(cairo_t* cr, const char* utf8, const char* face, double size, double cx, double cy,
+                 bool bold = false);
 
 // Deterministic noise in [0, 1) for a pair of integers and a seed.
 double Noise(int a, int b, int seed);

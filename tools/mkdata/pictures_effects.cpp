@@ -51,8 +51,8 @@ void PaintShadowCell(cairo_t* cr, int cell, double w, double h) {
 
 // A soft puff of smoke or gas, white so that tints colour it.
 void PaintSmokeCell(cairo_t* cr, int, double w, double h) {
-  const double lobes[5][3] = {{0.5, 0.55, 0.3}, {0.32, 0.6, 0.2}, {0.68, 0.6, 0.2},
-                              {0.42, 0.38, 0.2}, {0.6, 0.4, 0.18}};
+  const double lobes[5][3] = {
+      {0.5, 0.55, 0.3}, {0.32, 0.6, 0.2}, {0.68, 0.6, 0.2}, {0.42, 0.38, 0.2}, {0.6, 0.4, 0.18}};
   for (const auto& l : lobes) Glow(cr, w * l[0], h * l[1], w * l[2] * 1.5, {1, 1, 1}, 0.8);
   for (const auto& l : lobes) EllipsePath(cr, w * l[0], h * l[1], w * l[2], w * l[2]);
   SetColour(cr, {0.96, 0.96, 0.98}, 0.85);

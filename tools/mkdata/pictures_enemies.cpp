@@ -28,8 +28,8 @@ struct BugLook {
 
 // A six-legged bug seen from above, head toward `heading`.
 // raise: mandibles up and body reared; slump: tired and low.
-void DrawBug(cairo_t* cr, double cx, double cy, double heading, const BugLook& look, double legPhase,
-             double raise, double slump, double s) {
+void DrawBug(cairo_t* cr, double cx, double cy, double heading, const BugLook& look,
+             double legPhase, double raise, double slump, double s) {
   cairo_save(cr);
   cairo_translate(cr, cx, cy);
   cairo_scale(cr, s, s);

@@ -32,12 +32,9 @@ constexpr Rgb kCheek = RgbHex(0xff9aa8);
 double FaceTurn(View v) {
   switch (v) {
     case View::DiagFront:
-    case View::DiagBack:
-      return -0.5;
-    case View::Side:
-      return -1.0;
-    default:
-      return 0.0;
+    case View::DiagBack: return -0.5;
+    case View::Side: return -1.0;
+    default: return 0.0;
   }
 }
 bool FromBehind(View v) { return v == View::Back || v == View::DiagBack; }
@@ -91,9 +88,7 @@ void Eye(cairo_t* cr, double x, double y, Eyes eyes, double narrow) {
       cairo_arc(cr, x, y - 1, rx + 0.5, kPi * 0.15, kPi * 0.85);
       cairo_stroke(cr);
       return;
-    case Eyes::Dizzy:
-      DizzyEye(cr, x, y, 4, 1.6);
-      return;
+    case Eyes::Dizzy: DizzyEye(cr, x, y, 4, 1.6); return;
     case Eyes::Wide:
       EllipsePath(cr, x, y, rx + 1.2, ry + 1);
       FillInk(cr, {1, 1, 1}, 1.4);

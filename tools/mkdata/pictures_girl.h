@@ -21,16 +21,16 @@ struct GirlPose {
   double crouch = 0;      // 0..1: knees bent, figure lowered
   Eyes eyes = Eyes::Open;
   Mouth mouth = Mouth::Small;
-  double glow = 0.6;      // lantern glow strength
+  double glow = 0.6;  // lantern glow strength
   bool lanternHeld = true;
   bool armsForward = false;  // both palms pushed toward the viewer's left/front
   bool armsUp = false;
   bool sitting = false;
-  bool holdsChick = false;   // holds Hiyo in her arms
+  bool holdsChick = false;  // holds Hiyo in her arms
   bool blush = false;
-  double sweep = 0;          // wind swirl around the lantern (attract)
-  double burst = 0;          // light burst from the palms (reflect)
-  int outfit = 0;            // 0 Ruka; 1 and 2 the two looks of the story NPC
+  double sweep = 0;  // wind swirl around the lantern (attract)
+  double burst = 0;  // light burst from the palms (reflect)
+  int outfit = 0;    // 0 Ruka; 1 and 2 the two looks of the story NPC
 };
 
 // Draws the girl with her feet near the bottom of a 128 x 128 cell.

@@ -42,8 +42,13 @@ void PaintItemCell(cairo_t* cr, int cell, double w, double h) {
     FillInk(cr, RgbHex(0xffb03a), 1.6);
     return;
   }
-  const Rgb gems[7] = {RgbHex(0x70d0ff), RgbHex(0x90f090), RgbHex(0xd090ff), {},
-                       RgbHex(0xffd060), RgbHex(0xff9060), {}};
+  const Rgb gems[7] = {RgbHex(0x70d0ff),
+                       RgbHex(0x90f090),
+                       RgbHex(0xd090ff),
+                       {},
+                       RgbHex(0xffd060),
+                       RgbHex(0xff9060),
+                       {}};
   cairo_move_to(cr, cx, 4);
   cairo_line_to(cr, w - 6, cy);
   cairo_line_to(cr, cx, h - 4);
@@ -200,7 +205,8 @@ void PaintBigBlockCell(cairo_t* cr, int cell, double w, double h) {
     EllipsePath(cr, w / 2, h / 2 + 20, w * 0.46, h * 0.4);
     FillShaded(cr, RgbHex(0x8a8478), w / 2, h / 2, w * 0.46, 4);
     SetColour(cr, RgbHex(0x6a6458), 0.8);
-    for (int i = 0; i < 20; ++i) EllipsePath(cr, w * (0.15 + 0.7 * Noise(i, 1, 9)), h * (0.2 + 0.6 * Noise(i, 2, 9)), 14, 8);
+    for (int i = 0; i < 20; ++i)
+      EllipsePath(cr, w * (0.15 + 0.7 * Noise(i, 1, 9)), h * (0.2 + 0.6 * Noise(i, 2, 9)), 14, 8);
     cairo_fill(cr);
     return;
   }
@@ -277,8 +283,8 @@ void PaintKaburiCell(cairo_t* cr, int cell, double w, double h) {
   cairo_move_to(cr, cx - 26, base - bob);
   cairo_curve_to(cr, cx - 30, base - 60, cx + 30, base - 60, cx + 26, base - bob);
   cairo_close_path(cr);
-  FillShaded(cr, cell < 5 ? RgbHex(0x7a5ac0) : (cell < 10 ? RgbHex(0x5aa07a) : RgbHex(0xc05a5a)), cx,
-             base - 30, 30);
+  FillShaded(cr, cell < 5 ? RgbHex(0x7a5ac0) : (cell < 10 ? RgbHex(0x5aa07a) : RgbHex(0xc05a5a)),
+             cx, base - 30, 30);
   for (int side = -1; side <= 1; side += 2) {
     EllipsePath(cr, cx + side * 8, base - 32 - bob, 3.5, 4.5);
     SetColour(cr, RgbHex(0xfff0a0));

@@ -234,9 +234,7 @@ GirlPose Scripted(int cell) {
       p.glow = 1.0;
       break;
     case 155:
-    case 156:
-      p = Attracting(View::DiagFront, cell == 156 ? 1 : 2);
-      break;
+    case 156: p = Attracting(View::DiagFront, cell == 156 ? 1 : 2); break;
     case 142:  // cheering
     case 143:
       p.armsUp = true;
@@ -245,9 +243,7 @@ GirlPose Scripted(int cell) {
       p.bob = cell == 143 ? 8 : 0;
       p.crouch = cell == 142 ? 0.3 : 0;
       break;
-    default:
-      p = Standing(View::Front, cell, 7);
-      break;
+    default: p = Standing(View::Front, cell, 7); break;
   }
   return p;
 }

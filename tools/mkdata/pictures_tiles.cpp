@@ -8,7 +8,20 @@
 namespace {
 
 // How an area's ground is textured.
-enum class Ground { Grass, Soil, Sand, Paving, Planks, Cave, Snow, Moss, Brick, Dark, Marsh, Crystal };
+enum class Ground {
+  Grass,
+  Soil,
+  Sand,
+  Paving,
+  Planks,
+  Cave,
+  Snow,
+  Moss,
+  Brick,
+  Dark,
+  Marsh,
+  Crystal
+};
 
 struct GroundPicture {
   Ground ground;
@@ -129,8 +142,7 @@ void PaintFloorCell(cairo_t* cr, int cell, double w, double h) {
   GroundTexture(cr, look, w, h, cell);
   switch (cls) {
     case 0:
-    case 1:
-      break;
+    case 1: break;
     case 2:
     case 3:  // under a block: deep shadow
       SetColour(cr, Darker(look.base, 0.55));
@@ -207,7 +219,8 @@ void RoundWall(cairo_t* cr, const WallPicture& look, bool cracked, bool sways, i
     EllipsePath(cr, cx, 52, 44, 40);
     FillShaded(cr, crown, cx, 52, 44);
     SetColour(cr, Lighter(crown, 0.3), 0.8);
-    for (int i = 0; i < 5; ++i) EllipsePath(cr, cx - 25 + Noise(i, 1, seed) * 40, 30 + Noise(i, 2, seed) * 30, 7, 5);
+    for (int i = 0; i < 5; ++i)
+      EllipsePath(cr, cx - 25 + Noise(i, 1, seed) * 40, 30 + Noise(i, 2, seed) * 30, 7, 5);
     cairo_fill(cr);
     return;
   }
@@ -286,7 +299,8 @@ void BlockWall(cairo_t* cr, const WallPicture& look, bool edge, int seed) {
   cairo_rectangle(cr, x + 3, topY + 3, w - 6, 5);
   cairo_fill(cr);
   SetColour(cr, Darker(look.top, 0.15), 0.6);
-  for (int i = 0; i < 7; ++i) EllipsePath(cr, x + 8 + Noise(i, 3, seed) * (w - 16), topY + 14 + Noise(i, 4, seed) * 56, 3, 2);
+  for (int i = 0; i < 7; ++i)
+    EllipsePath(cr, x + 8 + Noise(i, 3, seed) * (w - 16), topY + 14 + Noise(i, 4, seed) * 56, 3, 2);
   cairo_fill(cr);
   if (edge) {
     // The end piece of a wall run: a bevel down its right side.
@@ -318,25 +332,20 @@ void PaintWallCell(cairo_t* cr, int cell, double, double) {
   const int cls = cell % 5;
   const WallPicture& look = kWalls[pattern];
   switch (cls) {
-    case 0:
-      RoundWall(cr, look, false, false, cell);
-      break;
+    case 0: RoundWall(cr, look, false, false, cell); break;
     case 1:  // patterns 0 and 2 break; 1 and 3 sway when struck
       // The kinds of the second round class stand on other grounds than
       // their pattern's (FloorLookOf): 3 is a marsh tree, 5 a ruin post on
       // brick.
-      if (pattern == 3) RoundWall(cr, kMarshTreePicture, false, true, cell);
-      else if (pattern == 5) RoundWall(cr, kWalls[7], false, false, cell);
-      else RoundWall(cr, look, pattern == 0 || pattern == 2, pattern == 1, cell);
+      if (pattern == 3)
+        RoundWall(cr, kMarshTreePicture, false, true, cell);
+      else if (pattern == 5)
+        RoundWall(cr, kWalls[7], false, false, cell);
+      else
+        RoundWall(cr, look, pattern == 0 || pattern == 2, pattern == 1, cell);
       break;
-    case 2:
-      BlockWall(cr, look, false, cell);
-      break;
-    case 3:
-      BlockWall(cr, look, true, cell);
-      break;
-    default:
-      LowGrowth(cr, look, cell);
-      break;
+    case 2: BlockWall(cr, look, false, cell); break;
+    case 3: BlockWall(cr, look, true, cell); break;
+    default: LowGrowth(cr, look, cell); break;
   }
 }

@@ -267,7 +267,8 @@ void PaintEmotionMarkerCell(cairo_t* cr, int cell, double w, double h) {
     case 3:
     case 4: {
       const char* marks[4] = {"!!", "!", "?", "…"};
-      const Rgb colours[4] = {RgbHex(0xff4a3a), RgbHex(0xffc830), RgbHex(0x5ab0ff), RgbHex(0xffffff)};
+      const Rgb colours[4] = {RgbHex(0xff4a3a), RgbHex(0xffc830), RgbHex(0x5ab0ff),
+                              RgbHex(0xffffff)};
       cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
       cairo_set_font_size(cr, cell == 4 ? 22 : 28);
       cairo_text_extents_t e;

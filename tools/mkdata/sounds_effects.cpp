@@ -395,12 +395,9 @@ std::span<const EffectRecipe> EffectRecipes() { return kRecipes; }
 
 const char* FormatExtension(SoundFormat format) {
   switch (format) {
-    case SoundFormat::Packed:
-      return "pkd";
-    case SoundFormat::Wav:
-      return "wav";
-    case SoundFormat::Mp3:
-      return "mp3";
+    case SoundFormat::Packed: return "pkd";
+    case SoundFormat::Wav: return "wav";
+    case SoundFormat::Mp3: return "mp3";
   }
   return "pkd";
 }

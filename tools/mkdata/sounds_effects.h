@@ -9,11 +9,11 @@
 enum class SoundFormat { Packed, Wav, Mp3 };  // .pkd (WAV inside), .wav, .mp3
 
 struct EffectRecipe {
-  int index;          // sound-effect handle index
-  const char* name;   // file stem, e.g. "SE_TEXT_PUSH"
+  int index;         // sound-effect handle index
+  const char* name;  // file stem, e.g. "SE_TEXT_PUSH"
   SoundFormat format;
-  double seconds;     // length of the buffer
-  double peak;        // loudest sample after normalising (0..1)
+  double seconds;  // length of the buffer
+  double peak;     // loudest sample after normalising (0..1)
   void (*make)(MonoBuffer&);
 };
 

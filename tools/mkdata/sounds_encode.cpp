@@ -55,7 +55,7 @@ bool EncodeMp3(const std::vector<float>& samples, int rate, int channels, int kb
   lame_set_num_channels(lame, channels);
   lame_set_mode(lame, channels == 1 ? MONO : JOINT_STEREO);
   lame_set_brate(lame, kbps);
-  lame_set_quality(lame, 7);  // fast; plenty for synthesised sound
+  lame_set_quality(lame, 7);       // fast; plenty for synthesised sound
   lame_set_bWriteVbrTag(lame, 1);  // the info tag carries delay and padding
   if (lame_init_params(lame) < 0) {
     lame_close(lame);
@@ -78,21 +78,27 @@ bool EncodeMp3(const std::vector<float>& samples, int rate, int channels, int kb
     chunk.resize(static_cast<size_t>(1.25 * n + 7200));
     int got = lame_encode_buffer(lame, left.data() + pos, right.data() + pos, n, chunk.data(),
                                  static_cast<int>(chunk.size()));
-    if (got < 0) ok = false;
-    else out.insert(out.end(), chunk.begin(), chunk.begin() + got);
+    if (got < 0)
+      ok = false;
+    else
+      out.insert(out.end(), chunk.begin(), chunk.begin() + got);
   }
   if (ok) {
     chunk.resize(7200);
     int got = lame_encode_flush(lame, chunk.data(), static_cast<int>(chunk.size()));
-    if (got < 0) ok = false;
-    else out.insert(out.end(), chunk.begin(), chunk.begin() + got);
+    if (got < 0)
+      ok = false;
+    else
+      out.insert(out.end(), chunk.begin(), chunk.begin() + got);
   }
   if (ok) {
     // The first frame was left blank for the tag; fill it in now.
     unsigned char tag[2880];
     size_t tagBytes = lame_get_lametag_frame(lame, tag, sizeof tag);
-    if (tagBytes == 0 || tagBytes > out.size()) ok = false;
-    else std::copy(tag, tag + tagBytes, out.begin());
+    if (tagBytes == 0 || tagBytes > out.size())
+      ok = false;
+    else
+      std::copy(tag, tag + tagBytes, out.begin());
   }
   lame_close(lame);
   if (!ok) error = "LAME failed while encoding";

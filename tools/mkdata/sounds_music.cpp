@@ -21,23 +21,22 @@ struct Chord {
 constexpr Chord Am{0, true}, F{8, false}, G{10, false}, Em{7, true}, E{7, false}, Dm{5, true};
 
 // One chord per bar: intro, A twice, B twice, and a turn back to the top.
-const Chord kChords[kMusicBars] = {
-    Am, Am, F, G,                    //
-    Am, F, G, Em, Am, F, G, E,       //
-    Am, F, G, Em, Am, F, G, E,       //
-    F, G, Am, Am, Dm, Em, F, G,      //
-    F, G, Am, Am, Dm, Em, F, G,      //
-    Am, F, G, E};
+const Chord kChords[kMusicBars] = {Am, Am, F,  G,                 //
+                                   Am, F,  G,  Em, Am, F,  G, E,  //
+                                   Am, F,  G,  Em, Am, F,  G, E,  //
+                                   F,  G,  Am, Am, Dm, Em, F, G,  //
+                                   F,  G,  Am, Am, Dm, Em, F, G,  //
+                                   Am, F,  G,  E};
 
 // Lead phrases in eighths: semitones above A4, "-" holds, "." rests.
-const char* const kMelodyA[8] = {
-    "0 . 3 7 12 - 10 7", "8 - 7 5 3 - 0 .",    "2 - 5 7 10 - 7 5",  "7 - - - 5 . 3 2",
-    "0 . 3 7 12 - 15 14", "12 - 8 7 8 - 12 .", "10 - 7 10 14 - 12 10", "11 - 7 - 14 - 11 ."};
-const char* const kMelodyB[8] = {
-    "8 - - 7 8 - 12 -",  "10 - - 7 5 - 2 -",   "3 - 7 - 12 - - -",  ". 12 10 12 15 - 12 -",
-    "5 - 8 - 12 - 8 -",  "7 - 10 - 14 - 10 -", "12 - 15 - 17 - 15 12", "14 - - - 10 - 14 -"};
-const char* const kMelodyOutro[4] = {
-    "12 - - - 10 - 7 -", "8 - - - 7 - 5 -", "7 - 5 - 2 - 5 -", "11 - - - - - . ."};
+const char* const kMelodyA[8] = {"0 . 3 7 12 - 10 7",    "8 - 7 5 3 - 0 .",    "2 - 5 7 10 - 7 5",
+                                 "7 - - - 5 . 3 2",      "0 . 3 7 12 - 15 14", "12 - 8 7 8 - 12 .",
+                                 "10 - 7 10 14 - 12 10", "11 - 7 - 14 - 11 ."};
+const char* const kMelodyB[8] = {"8 - - 7 8 - 12 -",     "10 - - 7 5 - 2 -",  "3 - 7 - 12 - - -",
+                                 ". 12 10 12 15 - 12 -", "5 - 8 - 12 - 8 -",  "7 - 10 - 14 - 10 -",
+                                 "12 - 15 - 17 - 15 12", "14 - - - 10 - 14 -"};
+const char* const kMelodyOutro[4] = {"12 - - - 10 - 7 -", "8 - - - 7 - 5 -", "7 - 5 - 2 - 5 -",
+                                     "11 - - - - - . ."};
 
 // A note of the lead: when it starts and how many eighths it lasts.
 struct LeadNote {
@@ -152,8 +151,8 @@ void RenderDrums(MonoBuffer& drums, MonoBuffer& hats) {
       if (snare) Snare(drums, t, fill && s > 12 ? 0.6 + 0.1 * (s - 12) : 1.0);
       if (s % 2 == 0) {
         bool open = full && s % 8 == 6;
-        Noise(hats, Filter::Highpass, t, open ? 0.2 : 0.05, 7000, 7000, 0.5, open ? 0.06 : 0.012, 0.7,
-              104 + static_cast<uint32_t>(s));
+        Noise(hats, Filter::Highpass, t, open ? 0.2 : 0.05, 7000, 7000, 0.5, open ? 0.06 : 0.012,
+              0.7, 104 + static_cast<uint32_t>(s));
       }
     }
   }
@@ -198,8 +197,9 @@ std::vector<float> ComposeBattleMusic() {
     MonoBuffer* buffer;
     double level, left, right;
   };
-  const Voice voices[] = {{&bass, 0.35, 1.0, 1.0},  {&chords, 0.2, 0.8, 0.5}, {&lead, 0.28, 0.55, 0.8},
-                          {&low, 0.12, 0.7, 0.6},   {&drums, 0.45, 1.0, 1.0}, {&hats, 0.12, 0.5, 0.85}};
+  const Voice voices[] = {{&bass, 0.35, 1.0, 1.0},  {&chords, 0.2, 0.8, 0.5},
+                          {&lead, 0.28, 0.55, 0.8}, {&low, 0.12, 0.7, 0.6},
+                          {&drums, 0.45, 1.0, 1.0}, {&hats, 0.12, 0.5, 0.85}};
   for (const Voice& v : voices) {
     FoldLoop(*v.buffer);
     if (v.buffer == &lead) LoopEcho(lead, 3 * kStep, 0.3, 3);

@@ -8,15 +8,29 @@ double NoteHz(double semitones) { return 440.0 * std::pow(2.0, semitones / 12.0)
 void Tone(MonoBuffer& b, Wave w, double start, double len, double f0, double f1, double gain,
           double decay, double attack) {
   const Envelope env{.attack = attack, .decay = decay, .release = std::min(0.01, len * 0.3)};
-  b.AddTone({.wave = w, .start = start, .length = len, .freqFrom = f0, .freqTo = f1, .gain = gain,
+  b.AddTone({.wave = w,
+             .start = start,
+             .length = len,
+             .freqFrom = f0,
+             .freqTo = f1,
+             .gain = gain,
              .env = env});
 }
 
 void Noise(MonoBuffer& b, Filter f, double start, double len, double c0, double c1, double gain,
            double decay, double q, uint32_t seed, double grain) {
   const Envelope env{.attack = 0.002, .decay = decay, .release = std::min(0.01, len * 0.3)};
-  b.AddNoise({.start = start, .length = len, .gain = gain, .env = env, .filter = f, .cutoffFrom = c0,
-              .cutoffTo = c1, .resonance = q, .grain = grain, .grainHz = 120.0, .seed = seed});
+  b.AddNoise({.start = start,
+              .length = len,
+              .gain = gain,
+              .env = env,
+              .filter = f,
+              .cutoffFrom = c0,
+              .cutoffTo = c1,
+              .resonance = q,
+              .grain = grain,
+              .grainHz = 120.0,
+              .seed = seed});
 }
 
 void Thud(MonoBuffer& b, double start, double gain, double pitch) {
@@ -33,7 +47,8 @@ void Clang(MonoBuffer& b, double start, double base, double ring, double gain) {
   static const double kLevels[] = {1.0, 0.6, 0.4, 0.25};
   for (int i = 0; i < 4; ++i) {
     double f = base * kRatios[i];
-    Tone(b, Wave::Sine, start, ring * 3.0, f, f * 0.998, gain * kLevels[i], ring / (1.0 + i * 0.6), 0.001);
+    Tone(b, Wave::Sine, start, ring * 3.0, f, f * 0.998, gain * kLevels[i], ring / (1.0 + i * 0.6),
+         0.001);
   }
   Noise(b, Filter::Highpass, start, 0.02, 4000, 4000, gain * 0.6, 0.005, 0.7, 31);
 }
@@ -47,8 +62,15 @@ void Whoosh(MonoBuffer& b, double start, double len, double c0, double c1, doubl
             uint32_t seed) {
   // Swells in over a third of its length and fades out slowly.
   const Envelope env{.attack = len * 0.35, .decay = len * 0.3, .release = len * 0.2};
-  b.AddNoise({.start = start, .length = len, .gain = gain, .env = env, .filter = Filter::Bandpass,
-              .cutoffFrom = c0, .cutoffTo = c1, .resonance = 1.6, .seed = seed});
+  b.AddNoise({.start = start,
+              .length = len,
+              .gain = gain,
+              .env = env,
+              .filter = Filter::Bandpass,
+              .cutoffFrom = c0,
+              .cutoffTo = c1,
+              .resonance = 1.6,
+              .seed = seed});
 }
 
 void Explosion(MonoBuffer& b, double start, double len, double gain, uint32_t seed) {

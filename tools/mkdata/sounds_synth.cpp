@@ -96,7 +96,8 @@ void MonoBuffer::AddTone(const ToneSpec& spec) {
     double t = static_cast<double>(i) / rate_ - spec.start;
     double f = spec.freqFrom == spec.freqTo ? spec.freqFrom
                                             : Glide(spec.freqFrom, spec.freqTo, t / spec.length);
-    if (spec.vibratoDepth > 0.0) f *= 1.0 + spec.vibratoDepth * std::sin(2.0 * kPi * spec.vibratoHz * t);
+    if (spec.vibratoDepth > 0.0)
+      f *= 1.0 + spec.vibratoDepth * std::sin(2.0 * kPi * spec.vibratoHz * t);
     double amp = spec.gain * EnvelopeLevel(spec.env, t, spec.length);
     if (spec.tremoloDepth > 0.0)
       amp *= 1.0 - spec.tremoloDepth * 0.5 * (1.0 + std::sin(2.0 * kPi * spec.tremoloHz * t));

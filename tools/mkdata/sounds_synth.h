@@ -26,10 +26,10 @@ struct ToneSpec {
   double freqTo = 440.0;  // glides exponentially from freqFrom
   double gain = 0.5;
   Envelope env;
-  double duty = 0.25;        // pulse wave only
-  double vibratoHz = 0.0;    // frequency wobble
-  double vibratoDepth = 0.0; // as a fraction of the frequency
-  double tremoloHz = 0.0;    // amplitude wobble (0..1 depth below)
+  double duty = 0.25;         // pulse wave only
+  double vibratoHz = 0.0;     // frequency wobble
+  double vibratoDepth = 0.0;  // as a fraction of the frequency
+  double tremoloHz = 0.0;     // amplitude wobble (0..1 depth below)
   double tremoloDepth = 0.0;
 };
 
@@ -52,8 +52,8 @@ class Rng {
  public:
   explicit Rng(uint32_t seed) : state_(seed ? seed : 0x9e3779b9u) {}
   uint32_t Next();
-  double Uniform();   // [0, 1)
-  double Signed();    // [-1, 1)
+  double Uniform();  // [0, 1)
+  double Signed();   // [-1, 1)
 
  private:
   uint32_t state_;

@@ -41,7 +41,8 @@ bool PutName(std::vector<uint8_t>& names, const std::string& utf8, std::string& 
   for (char c : search) parity += uint8_t(c);
   Put16(names, uint32_t(units));
   Put16(names, parity & 0xFFFF);
-  for (size_t i = 0; i < units * 4; ++i) names.push_back(i < search.size() ? uint8_t(search[i]) : 0);
+  for (size_t i = 0; i < units * 4; ++i)
+    names.push_back(i < search.size() ? uint8_t(search[i]) : 0);
   names.insert(names.end(), cp932.begin(), cp932.end());
   names.push_back(0);
   return true;
@@ -160,10 +161,10 @@ bool WriteArchiveBytes(const PackEntry& root, const PackOptions& options,
   archive.insert(archive.end(), names.begin(), names.end());
   archive.insert(archive.end(), fileTable.begin(), fileTable.end());
   archive.insert(archive.end(), directoryTable.begin(), directoryTable.end());
-  const ArchiveKey key = options.fallbackKey ? FallbackArchiveKey()
-                                             : DeriveArchiveKey(options.keyString.empty()
-                                                                    ? nullptr
-                                                                    : options.keyString.c_str());
+  const ArchiveKey key =
+      options.fallbackKey
+          ? FallbackArchiveKey()
+          : DeriveArchiveKey(options.keyString.empty() ? nullptr : options.keyString.c_str());
   ScrambleArchiveBytes(archive.data(), archive.size(), 0, key);
   return true;
 }

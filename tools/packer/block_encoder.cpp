@@ -24,7 +24,8 @@ uint8_t LeastUsedByte(const std::vector<uint8_t>& data) {
 }
 
 uint32_t Hash(const uint8_t* p) {
-  const uint32_t v = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+  const uint32_t v =
+      uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
   return (v * 2654435761u) >> (32 - HASH_BITS);
 }
 

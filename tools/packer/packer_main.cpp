@@ -27,11 +27,16 @@ int main(int argc, char** argv) {
   int i = 1;
   for (; i < argc && std::strncmp(argv[i], "--", 2) == 0; ++i) {
     const std::string option = argv[i];
-    if (option == "--key" && i + 1 < argc) options.keyString = argv[++i];
-    else if (option == "--fallback-key") options.fallbackKey = true;
-    else if (option == "--store") options.compress = false;
-    else if (option == "--version" && i + 1 < argc) options.version = uint32_t(std::atoi(argv[++i]));
-    else return Usage();
+    if (option == "--key" && i + 1 < argc)
+      options.keyString = argv[++i];
+    else if (option == "--fallback-key")
+      options.fallbackKey = true;
+    else if (option == "--store")
+      options.compress = false;
+    else if (option == "--version" && i + 1 < argc)
+      options.version = uint32_t(std::atoi(argv[++i]));
+    else
+      return Usage();
   }
   if (argc - i != 2 || options.version > 3) return Usage();
   const std::string folder = argv[i], target = argv[i + 1];

@@ -19,7 +19,8 @@ const char* PlaytestUsage() {
   return "usage: playtest [--headless] [--frames N] [--stage N] [--event N] [--seed N]\n"
          "                [--input FILE] [--record FILE] [--replay FILE]\n"
          "                [--screenshot FRAME:FILE.png]... [--statdump FILE] [--frame-log FILE]\n"
-         "  --headless        no window; input from --input or --replay (600 frames unless --frames)\n"
+         "  --headless        no window; input from --input or --replay (600 frames unless "
+         "--frames)\n"
          "  --frames N        run N frames, then stop\n"
          "  --stage N         start on stage N (0..13) instead of the title\n"
          "  --event N         start event N on the stage (stage 0 unless --stage)\n"
@@ -60,10 +61,12 @@ bool ParsePlaytestOptions(int argc, char** argv, PlaytestOptions& o, std::string
         return error = "--stage takes a stage number 0.." + std::to_string(LAST_STAGE), false;
       o.stage = int(n);
     } else if (arg == "--event") {
-      if (!ParseNumber(value, n) || n < 0 || n > 1000000) return error = "--event takes an event id", false;
+      if (!ParseNumber(value, n) || n < 0 || n > 1000000)
+        return error = "--event takes an event id", false;
       o.event = int(n);
     } else if (arg == "--seed") {
-      if (!ParseNumber(value, n) || n < 0) return error = "--seed takes a non-negative number", false;
+      if (!ParseNumber(value, n) || n < 0)
+        return error = "--seed takes a non-negative number", false;
       o.haveSeed = true;
       o.seed = uint64_t(n);
     } else if (arg == "--input") {
@@ -86,7 +89,8 @@ bool ParsePlaytestOptions(int argc, char** argv, PlaytestOptions& o, std::string
       return false;
     }
   }
-  if (!o.replayPath.empty() && (o.stage >= 0 || o.event >= 0 || !o.inputPath.empty() || o.haveSeed)) {
+  if (!o.replayPath.empty() &&
+      (o.stage >= 0 || o.event >= 0 || !o.inputPath.empty() || o.haveSeed)) {
     error = "--replay takes its start and input from the recording";
     return false;
   }

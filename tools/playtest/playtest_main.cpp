@@ -9,14 +9,14 @@
 #include "backends/headless/headless_kit.h"
 #include "backends/sdl/sdl_kit.h"
 #include "frame/game_state.h"
-#include "loop/game_start.h"
-#include "loop/main_loop.h"
 #include "harness/input_script.h"
 #include "harness/input_tap_kit.h"
 #include "harness/replay.h"
 #include "harness/run_start.h"
-#include "harness/state_hash.h"
 #include "harness/stat_dump.h"
+#include "harness/state_hash.h"
+#include "loop/game_start.h"
+#include "loop/main_loop.h"
 #include "options.h"
 
 namespace {
@@ -72,7 +72,8 @@ class FrameLog {
   void Presented() {
     timespec now;
     clock_gettime(CLOCK_REALTIME, &now);
-    std::fprintf(file_, "%lld\n", static_cast<long long>(now.tv_sec) * 1000000 + now.tv_nsec / 1000);
+    std::fprintf(file_, "%lld\n",
+                 static_cast<long long>(now.tv_sec) * 1000000 + now.tv_nsec / 1000);
   }
   bool Close() {
     const bool ok = std::fclose(file_) == 0;
@@ -106,8 +107,10 @@ int64_t RunFrames(Run& run, HeadlessInput& injected, SdlKit* sdl, InputTapKit& t
   const bool replaying = !o.replayPath.empty();
   const bool verify = replaying && !run.replay.hashes.empty() && run.replay.kit == "headless";
   if (replaying && !run.replay.hashes.empty() && !verify)
-    std::fprintf(stderr, "playtest: hashes recorded with the %s kit are not comparable; replaying input only\n",
-                 run.replay.kit.c_str());
+    std::fprintf(
+        stderr,
+        "playtest: hashes recorded with the %s kit are not comparable; replaying input only\n",
+        run.replay.kit.c_str());
   InputRecorder recorder(record);
   InputPlayer player(run.replay);
   FrameInput scripted;

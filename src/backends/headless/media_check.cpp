@@ -148,9 +148,9 @@ bool WriteStandInPicture(const char* path) {
 
 bool WriteStandInSound(const char* path) {
   // 8 kHz mono 8-bit PCM, one silent sample.
-  static const uint8_t wav[] = {'R', 'I', 'F', 'F', 37, 0, 0, 0, 'W', 'A', 'V', 'E',
-                                'f', 'm', 't', ' ', 16, 0, 0, 0, 1, 0, 1, 0,
-                                0x40, 0x1F, 0, 0, 0x40, 0x1F, 0, 0, 1, 0, 8, 0,
-                                'd', 'a', 't', 'a', 1, 0, 0, 0, 0x80};
+  static const uint8_t wav[] = {'R',  'I',  'F', 'F', 37,   0,    0, 0, 'W', 'A', 'V', 'E',
+                                'f',  'm',  't', ' ', 16,   0,    0, 0, 1,   0,   1,   0,
+                                0x40, 0x1F, 0,   0,   0x40, 0x1F, 0, 0, 1,   0,   8,   0,
+                                'd',  'a',  't', 'a', 1,    0,    0, 0, 0x80};
   return WriteBytes(path, wav, sizeof wav);
 }

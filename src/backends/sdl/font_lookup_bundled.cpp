@@ -14,7 +14,7 @@ struct FaceFile {
 };
 
 constexpr FaceFile FACE_FILES[] = {
-    {"MS P明朝", "ipamp.ttf"},  {"MS 明朝", "ipam.ttf"},       {"MS ゴシック", "ipag.ttf"},
+    {"MS P明朝", "ipamp.ttf"},     {"MS 明朝", "ipam.ttf"},    {"MS ゴシック", "ipag.ttf"},
     {"MS Pゴシック", "ipagp.ttf"}, {"メイリオ", "ipaexg.ttf"},
 };
 

@@ -37,8 +37,8 @@ const char FONT_ALIASES[] = R"(<?xml version="1.0"?>
 FcConfig* Config() {
   static FcConfig* config = [] {
     FcConfig* c = FcInitLoadConfigAndFonts();
-    if (c && !FcConfigParseAndLoadFromMemory(c, reinterpret_cast<const FcChar8*>(FONT_ALIASES),
-                                             FcTrue))
+    if (c &&
+        !FcConfigParseAndLoadFromMemory(c, reinterpret_cast<const FcChar8*>(FONT_ALIASES), FcTrue))
       std::fprintf(stderr, "kit: the font aliases did not load\n");
     return c;
   }();

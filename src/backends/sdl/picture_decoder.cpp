@@ -94,9 +94,8 @@ void PictureDecoder::Submit(int id, std::vector<uint8_t> bytes, const SheetGrid&
 void PictureDecoder::Work() {
   std::unique_lock<std::mutex> lock(mutex);
   for (;;) {
-    changed.wait(lock, [&] {
-      return stopping || (!queued.empty() && finished.size() < MAX_WAITING);
-    });
+    changed.wait(lock,
+                 [&] { return stopping || (!queued.empty() && finished.size() < MAX_WAITING); });
     if (stopping) return;
     Job job = std::move(queued.front());
     queued.pop_front();

@@ -36,8 +36,8 @@ bool SdlCanvas::Create(SDL_Renderer* r, int w, int h, bool straightToWindow) {
 
 bool SdlCanvas::ProbeGpuSubtract() {
   // A driver that refuses the mode says so when it is set.
-  SDL_Texture* probe = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                         SDL_TEXTUREACCESS_STATIC, 1, 1);
+  SDL_Texture* probe =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
   const bool ok = probe && SDL_SetTextureBlendMode(probe, subtractMode) == 0 &&
                   SDL_SetRenderDrawBlendMode(renderer, subtractMode) == 0;
   if (probe) SDL_DestroyTexture(probe);
@@ -94,14 +94,10 @@ void SdlCanvas::Tint(uint8_t r, uint8_t g, uint8_t b, uint8_t out[3]) const {
 // parameter does not apply. Rectangles without a blend mode are opaque.
 SDL_BlendMode SdlCanvas::SdlBlend(bool textured) const {
   switch (blendMode) {
-    case BLEND_ADD:
-      return SDL_BLENDMODE_ADD;
-    case BLEND_SUB:
-      return subtractMode;
-    case BLEND_ALPHA:
-      return SDL_BLENDMODE_BLEND;
-    default:
-      return textured ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+    case BLEND_ADD: return SDL_BLENDMODE_ADD;
+    case BLEND_SUB: return subtractMode;
+    case BLEND_ALPHA: return SDL_BLENDMODE_BLEND;
+    default: return textured ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
   }
 }
 
@@ -130,8 +126,8 @@ void SdlCanvas::RenderRect(const FilledRect& f, SDL_BlendMode mode) {
     SDL_RenderDrawRect(renderer, &f.rect);
 }
 
-void SdlCanvas::DrawQuad(SDL_Texture* texture, const SDL_Rect& src, float x, float y,
-                         double scale, double angle, bool flip, uint8_t r, uint8_t g, uint8_t b) {
+void SdlCanvas::DrawQuad(SDL_Texture* texture, const SDL_Rect& src, float x, float y, double scale,
+                         double angle, bool flip, uint8_t r, uint8_t g, uint8_t b) {
   if (!texture || Hidden()) return;
   float w = float(src.w * scale), h = float(src.h * scale);
   // The rotated quad's bounding box, to skip what lies wholly off screen.
@@ -139,7 +135,8 @@ void SdlCanvas::DrawQuad(SDL_Texture* texture, const SDL_Rect& src, float x, flo
   double halfW = (w * c + h * s) / 2, halfH = (w * s + h * c) / 2;
   if (x + halfW < 0 || x - halfW > width || y + halfH < 0 || y - halfH > height) return;
 
-  Quad q{texture, src, {x - w / 2, y - h / 2, w, h}, angle * 180.0 / std::numbers::pi, flip, 0, 0, 0};
+  Quad q{texture, src, {x - w / 2, y - h / 2, w, h}, angle * 180.0 / std::numbers::pi, flip, 0,
+         0,       0};
   uint8_t tint[3];
   Tint(r, g, b, tint);
   q.r = tint[0];
@@ -162,8 +159,8 @@ void SdlCanvas::DrawAt(SDL_Texture* texture, const SDL_Rect& src, int x, int y, 
 
 void SdlCanvas::DrawRect(int x1, int y1, int x2, int y2, uint32_t rgb, bool fill) {
   if (Hidden()) return;
-  FilledRect f{{std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)},
-               fill, 0, 0, 0};
+  FilledRect f{
+      {std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)}, fill, 0, 0, 0};
   if (f.rect.w == 0 || f.rect.h == 0) return;
   uint8_t tint[3];
   Tint(uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb), tint);

@@ -43,8 +43,7 @@ void SdlImages::Upload(int index, std::unique_ptr<DecodedSheet> decoded) {
     }
   }
   if (!ok) {
-    std::fprintf(stderr, "kit: cannot decode picture %s: %s\n", sheet.path.c_str(),
-                 SDL_GetError());
+    std::fprintf(stderr, "kit: cannot decode picture %s: %s\n", sheet.path.c_str(), SDL_GetError());
     for (size_t t = size_t(firstTexture); t < textures.size(); ++t) SDL_DestroyTexture(textures[t]);
     textures.resize(size_t(firstTexture));
     return;
@@ -63,8 +62,7 @@ void SdlImages::Upload(int index, std::unique_ptr<DecodedSheet> decoded) {
   }
 }
 
-int SdlImages::SheetFor(const char* path, int count, int columns, int rows, int cellW,
-                        int cellH) {
+int SdlImages::SheetFor(const char* path, int count, int columns, int rows, int cellW, int cellH) {
   const std::string key = std::string(path) + '\n' + std::to_string(count) + ' ' +
                           std::to_string(columns) + ' ' + std::to_string(rows) + ' ' +
                           std::to_string(cellW) + ' ' + std::to_string(cellH);
@@ -76,12 +74,13 @@ int SdlImages::SheetFor(const char* path, int count, int columns, int rows, int 
     return -1;
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(canvas.Renderer(), &info);
-  const SheetGrid grid{count,
-                       columns,
-                       cellW,
-                       cellH,
-                       info.max_texture_width > 0 ? std::min(info.max_texture_width, 4096) : 4096,
-                       info.max_texture_height > 0 ? std::min(info.max_texture_height, 4096) : 4096};
+  const SheetGrid grid{
+      count,
+      columns,
+      cellW,
+      cellH,
+      info.max_texture_width > 0 ? std::min(info.max_texture_width, 4096) : 4096,
+      info.max_texture_height > 0 ? std::min(info.max_texture_height, 4096) : 4096};
   const int index = int(sheets.size());
   sheets.push_back(Sheet{path, columns, cellW, cellH, true, std::vector<Cell>(size_t(count))});
   sheetsByKey.emplace(key, index);

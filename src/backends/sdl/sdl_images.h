@@ -46,8 +46,8 @@ class SdlImages {
 
  private:
   struct Cell {
-    int texture = -1;  // index into `textures`; -1 draws nothing (empty or undecodable)
-    SDL_Rect src{};    // the drawn box on its atlas texture
+    int texture = -1;            // index into `textures`; -1 draws nothing (empty or undecodable)
+    SDL_Rect src{};              // the drawn box on its atlas texture
     float dx = 0.0f, dy = 0.0f;  // the box's centre less the cell's centre, unmirrored
   };
   struct Sheet {
@@ -69,6 +69,6 @@ class SdlImages {
   PictureDecoder decoder;
   std::vector<SDL_Texture*> textures;
   std::vector<Sheet> sheets;
-  std::unordered_map<std::string, int> sheetsByKey;  // by path and grid
+  std::unordered_map<std::string, int> sheetsByKey;      // by path and grid
   std::vector<Handle> handles = std::vector<Handle>(1);  // index = handle; 0 unused
 };

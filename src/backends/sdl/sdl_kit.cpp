@@ -228,8 +228,8 @@ void SdlKit::WaitForNextFrame() {
   } else {
     int64_t until = pacer.NextWait(now);
     if (until > now)
-      std::this_thread::sleep_for(std::chrono::nanoseconds(
-          (until - now) * 1000000000 / pacer.ticksPerSecond));
+      std::this_thread::sleep_for(
+          std::chrono::nanoseconds((until - now) * 1000000000 / pacer.ticksPerSecond));
   }
   lastPresent = int64_t(SDL_GetPerformanceCounter());
 }

@@ -49,10 +49,10 @@ struct SdlKitOptions {
   uint64_t seed = HeadlessKit::DEFAULT_SEED;  // off-screen mode only
   bool keepBackBuffer = false;                // window mode: for screenshots
   // Window mode, for a host that runs the frame loop itself (a web page):
-  bool paceFrames = true;      // false: Present returns at once; the host keeps 60 Hz
-  bool resizable = true;       // false: the window keeps its size (a page scales it)
+  bool paceFrames = true;          // false: Present returns at once; the host keeps 60 Hz
+  bool resizable = true;           // false: the window keeps its size (a page scales it)
   bool soundAtFirstPress = false;  // silent until the first key, button or touch press
-  bool decodeOnWorker = true;  // false: pictures decode one sheet after each frame
+  bool decodeOnWorker = true;      // false: pictures decode one sheet after each frame
 };
 
 class SdlKit : public KitBackend {
@@ -137,8 +137,8 @@ class SdlKit : public KitBackend {
 
   FramePacer pacer;
   bool vsync = false;
-  int shortFrames = 0;        // presents that vertical sync did not hold back
-  int64_t lastPresent = 0;    // counter ticks
+  int shortFrames = 0;      // presents that vertical sync did not hold back
+  int64_t lastPresent = 0;  // counter ticks
   int64_t startCounter = 0;
   int64_t presented = 0;
 };

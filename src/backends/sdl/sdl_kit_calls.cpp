@@ -3,8 +3,8 @@
 
 #include "backends/sdl/sdl_kit.h"
 
-int SdlKit::LoadImageSheet(const char* path, int cells, int columns, int rows, int cellW,
-                           int cellH, int* handles) {
+int SdlKit::LoadImageSheet(const char* path, int cells, int columns, int rows, int cellW, int cellH,
+                           int* handles) {
   if (!started) {
     for (int i = 0; handles && i < cells; ++i) handles[i] = KIT_INVALID_HANDLE;
     return -1;

@@ -36,8 +36,7 @@ void SdlSound::FirstPress() {
 }
 
 bool SdlSound::OpenDevice() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-      Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
     std::fprintf(stderr, "kit: no audio device, running silent: %s\n", SDL_GetError());
     return false;
   }
@@ -85,8 +84,10 @@ int SdlSound::Load(const char* path, int playBuffers) {
   Sound s;
   s.voices = playBuffers < 1 ? 1 : playBuffers > MAX_VOICES ? MAX_VOICES : playBuffers;
   s.path = path;
-  if (open) Prepare(s, std::move(bytes));
-  else if (waitingForPress) s.file = std::move(bytes);
+  if (open)
+    Prepare(s, std::move(bytes));
+  else if (waitingForPress)
+    s.file = std::move(bytes);
   sounds.push_back(std::move(s));
   return int(sounds.size() - 1);
 }

@@ -84,7 +84,9 @@ class SdlSound {
   static Mix_Chunk* Decode(const std::vector<uint8_t>& bytes, std::unique_ptr<Uint8[]>& samples);
 
   // The mixer's volume for a piece of music at `volume` (0..128).
-  int MusicVolume(int volume) const { return limited ? (volume + OutputLimiter::HEADROOM / 2) / OutputLimiter::HEADROOM : volume; }
+  int MusicVolume(int volume) const {
+    return limited ? (volume + OutputLimiter::HEADROOM / 2) / OutputLimiter::HEADROOM : volume;
+  }
   // SDL_mixer's post-mix hook: runs on the audio thread.
   static void LimitOutput(void* self, Uint8* stream, int bytes);
 

@@ -3,7 +3,8 @@
 #include "platform/cp932_text.h"
 
 Cp932Converter::Cp932Converter(Cp932Direction d) : direction(d) {
-  iconv_t cd = d == Cp932Direction::TO_UTF8 ? iconv_open("UTF-8", "CP932") : iconv_open("CP932", "UTF-8");
+  iconv_t cd =
+      d == Cp932Direction::TO_UTF8 ? iconv_open("UTF-8", "CP932") : iconv_open("CP932", "UTF-8");
   state = cd == iconv_t(-1) ? nullptr : cd;
 }
 
@@ -11,7 +12,8 @@ Cp932Converter::~Cp932Converter() {
   if (state) iconv_close(iconv_t(state));
 }
 
-bool Cp932Converter::Convert(const char* in, size_t size, char* out, size_t outSize, size_t* length) {
+bool Cp932Converter::Convert(const char* in, size_t size, char* out, size_t outSize,
+                             size_t* length) {
   if (length) *length = 0;
   if (outSize == 0) return false;
   out[0] = 0;

@@ -63,9 +63,8 @@ char32_t NextUtf8(const uint8_t* p, size_t left, size_t& used) {
 uint16_t Cp932Of(char32_t c) {
   const auto* begin = CP932_FROM_UNICODE;
   const auto* end = begin + std::size(CP932_FROM_UNICODE);
-  const auto* found = std::lower_bound(begin, end, c, [](const Cp932Pair& pair, char32_t code) {
-    return pair.unicode < code;
-  });
+  const auto* found = std::lower_bound(
+      begin, end, c, [](const Cp932Pair& pair, char32_t code) { return pair.unicode < code; });
   return found != end && found->unicode == c ? found->cp932 : 0;
 }
 
@@ -87,7 +86,8 @@ Cp932Converter::Cp932Converter(Cp932Direction d) : direction(d) {}
 
 Cp932Converter::~Cp932Converter() = default;
 
-bool Cp932Converter::Convert(const char* in, size_t size, char* out, size_t outSize, size_t* length) {
+bool Cp932Converter::Convert(const char* in, size_t size, char* out, size_t outSize,
+                             size_t* length) {
   if (length) *length = 0;
   if (outSize == 0) return false;
   out[0] = 0;
@@ -99,8 +99,8 @@ bool Cp932Converter::Convert(const char* in, size_t size, char* out, size_t outS
   while (p < stop) {
     size_t used = 1;
     const bool toUtf8 = direction == Cp932Direction::TO_UTF8;
-    const char32_t c = toUtf8 ? NextCp932(p, size_t(stop - p), used)
-                              : NextUtf8(p, size_t(stop - p), used);
+    const char32_t c =
+        toUtf8 ? NextCp932(p, size_t(stop - p), used) : NextUtf8(p, size_t(stop - p), used);
     // 0 is a NUL byte, or bytes that do not convert.
     const bool ok = (c != 0 || *p == 0) && (toUtf8 ? PutUtf8(c, o, end) : PutCp932(c, o, end));
     if (!ok) {

@@ -46,7 +46,8 @@ char32_t TakeUtf8(const char* in, size_t size, size_t& i) {
     i += 2;
     return r >= 0x80 ? r : 0;
   }
-  if ((c & 0xF0) == 0xE0 && i + 2 < size && (b(i + 1) & 0xC0) == 0x80 && (b(i + 2) & 0xC0) == 0x80) {
+  if ((c & 0xF0) == 0xE0 && i + 2 < size && (b(i + 1) & 0xC0) == 0x80 &&
+      (b(i + 2) & 0xC0) == 0x80) {
     const char32_t r = (c & 0x0F) << 12 | (b(i + 1) & 0x3F) << 6 | (b(i + 2) & 0x3F);
     i += 3;
     return r >= 0x800 && (r < 0xD800 || r > 0xDFFF) ? r : 0;
@@ -74,7 +75,8 @@ bool FromUtf8(const char* in, size_t size, char* out, size_t outSize, size_t& n)
     const wchar_t wide = wchar_t(c);
     char bytes[2];
     BOOL lossy = FALSE;
-    const int count = WideCharToMultiByte(CP932, WC_NO_BEST_FIT_CHARS, &wide, 1, bytes, 2, nullptr, &lossy);
+    const int count =
+        WideCharToMultiByte(CP932, WC_NO_BEST_FIT_CHARS, &wide, 1, bytes, 2, nullptr, &lossy);
     if (count <= 0 || lossy || n + size_t(count) >= outSize) return false;
     for (int k = 0; k < count; ++k) out[n++] = bytes[k];
   }
@@ -87,14 +89,15 @@ Cp932Converter::Cp932Converter(Cp932Direction d) : direction(d) {}
 
 Cp932Converter::~Cp932Converter() = default;
 
-bool Cp932Converter::Convert(const char* in, size_t size, char* out, size_t outSize, size_t* length) {
+bool Cp932Converter::Convert(const char* in, size_t size, char* out, size_t outSize,
+                             size_t* length) {
   if (length) *length = 0;
   if (outSize == 0) return false;
   out[0] = 0;
   if (!in && size > 0) return false;
   size_t n = 0;
   const bool ok = direction == Cp932Direction::TO_UTF8 ? ToUtf8(in, size, out, outSize, n)
-                                                        : FromUtf8(in, size, out, outSize, n);
+                                                       : FromUtf8(in, size, out, outSize, n);
   out[ok ? n : 0] = 0;
   if (ok && length) *length = n;
   return ok;

@@ -113,8 +113,7 @@ TEST_F(Boss, BarragePhaseFollowsHealth) {
     }
     ASSERT_FALSE(shotAges.empty()) << c.hp;
     for (int a : shotAges) EXPECT_EQ(a % c.every, 0) << c.hp;
-    EXPECT_EQ(static_cast<int>(shotAges.size()), 330 / c.every + (330 % c.every ? 1 : 0))
-        << c.hp;
+    EXPECT_EQ(static_cast<int>(shotAges.size()), 330 / c.every + (330 % c.every ? 1 : 0)) << c.hp;
     ASSERT_FALSE(heavyAges.empty()) << c.hp;
     for (int a : heavyAges) EXPECT_EQ(a % c.heavyEvery, 0) << c.hp;
     EXPECT_EQ(B().dir, c.dir);

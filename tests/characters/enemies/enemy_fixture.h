@@ -8,8 +8,6 @@
 #include <cmath>
 #include <string>
 
-#include "loop/game_start.h"
-#include "scratch_dir.h"
 #include "backends/headless/headless_kit.h"
 #include "backends/headless/media_check.h"
 #include "characters/behaviours.h"
@@ -17,7 +15,9 @@
 #include "characters/object_types.h"
 #include "field/open_floor.h"
 #include "frame/game_state.h"
+#include "loop/game_start.h"
 #include "objects/object_pool.h"
+#include "scratch_dir.h"
 #include "support/object_queries.h"
 
 class EnemyFixture : public ::testing::Test {
@@ -46,8 +46,7 @@ class EnemyFixture : public ::testing::Test {
   }
 
   // An enemy-side object, initialised by its first update.
-  static int SpawnReady(int type, int variant, float x, float y, int dir = 0,
-                        float param1 = 0.0f) {
+  static int SpawnReady(int type, int variant, float x, float y, int dir = 0, float param1 = 0.0f) {
     const int slot = Spawn(type, variant, x, y, dir, param1);
     Update(slot);
     return slot;
@@ -78,7 +77,6 @@ class EnemyFixture : public ::testing::Test {
   static void Frames(int n) {
     for (int k = 0; k < n; ++k) Frame();
   }
-
 
   // Gives every sound slot its own loaded handle.
   void LoadSounds() {

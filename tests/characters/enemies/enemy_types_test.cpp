@@ -115,10 +115,12 @@ TEST_F(EnemyTypes, ChargerWindsUpThenChargesFor81FramesWithABodyAttack) {
   ASSERT_EQ(gs.objects[charger].action, 2);
   // The wind-up flips to the charge once its timer passes 80.
   EXPECT_EQ(FramesUntil([&] { return gs.objects[charger].action == 4; }, 200), 82);
-  const int charge = FramesUntil([&] {
-    EXPECT_LE(CountObjects(ENEMY_ATTACK, 6), 2);  // each body attack lives two frames
-    return gs.objects[charger].action != 4;
-  }, 200);
+  const int charge = FramesUntil(
+      [&] {
+        EXPECT_LE(CountObjects(ENEMY_ATTACK, 6), 2);  // each body attack lives two frames
+        return gs.objects[charger].action != 4;
+      },
+      200);
   EXPECT_EQ(charge, 81);
   EXPECT_EQ(gs.objects[charger].action, 1);
 }
@@ -130,8 +132,8 @@ TEST_F(EnemyTypes, BallEnemyWakesForCalmCompanionOrPlayerOnly) {
     float playerGap;
     bool wakes;
   } cases[] = {
-      {0, 300.0f, 3000.0f, true},  {2, 300.0f, 3000.0f, false}, {-1, 0.0f, 300.0f, true},
-      {2, 300.0f, 300.0f, true},   {0, 900.0f, 3000.0f, false},
+      {0, 300.0f, 3000.0f, true}, {2, 300.0f, 3000.0f, false}, {-1, 0.0f, 300.0f, true},
+      {2, 300.0f, 300.0f, true},  {0, 900.0f, 3000.0f, false},
   };
   for (const Case& c : cases) {
     Fresh();

@@ -88,7 +88,8 @@ std::vector<Place> TablePlaces() {
   for (int i = 0; i < signPlacementCount; ++i) {
     const SignPlacement& p = signPlacements[i];
     places.push_back({p.stage, p.boardX, p.boardY, "sign " + std::to_string(p.message)});
-    places.push_back({p.stage, p.triggerX, p.triggerY, "sign trigger " + std::to_string(p.message)});
+    places.push_back(
+        {p.stage, p.triggerX, p.triggerY, "sign trigger " + std::to_string(p.message)});
   }
   for (int i = 0; i < objectPlacementCount; ++i) {
     const ObjectPlacement& p = objectPlacements[i];
@@ -100,27 +101,59 @@ std::vector<Place> TablePlaces() {
 // The points of the waves and of the scripted scenes, with the stage whose
 // area holds them.
 const Place kScriptPlaces[] = {
-    {5, 6280, 6920, "wave 0"},     {10, 1720, 9880, "wave 1"},   {10, 3560, 11080, "wave 2"},
-    {10, 2920, 10760, "wave 2"},   {10, 2360, 11320, "wave 2"},  {2, 2840, 14430, "wave 3"},
-    {1, 4360, 15080, "wave 4"},    {11, 6040, 11720, "wave 5"},  {0, 7480, 14680, "wave 6"},
-    {5, 4200, 7400, "wave 7"},     {5, 4280, 7480, "wave 7"},    {5, 4440, 7560, "wave 7"},
-    {5, 4360, 7720, "wave 7"},     {5, 4200, 7800, "wave 7"},    {2, 3640, 13800, "wave 8"},
-    {2, 3560, 13880, "wave 8"},    {2, 3480, 13960, "wave 8"},   {2, 3400, 14120, "wave 8"},
-    {2, 3560, 14280, "wave 8"},    {2, 3960, 14280, "wave 8"},   {2, 3960, 14040, "wave 8"},
-    {2, 4800, 13960, "wave 8"},    {2, 4880, 13960, "wave 8"},
+    {5, 6280, 6920, "wave 0"},
+    {10, 1720, 9880, "wave 1"},
+    {10, 3560, 11080, "wave 2"},
+    {10, 2920, 10760, "wave 2"},
+    {10, 2360, 11320, "wave 2"},
+    {2, 2840, 14430, "wave 3"},
+    {1, 4360, 15080, "wave 4"},
+    {11, 6040, 11720, "wave 5"},
+    {0, 7480, 14680, "wave 6"},
+    {5, 4200, 7400, "wave 7"},
+    {5, 4280, 7480, "wave 7"},
+    {5, 4440, 7560, "wave 7"},
+    {5, 4360, 7720, "wave 7"},
+    {5, 4200, 7800, "wave 7"},
+    {2, 3640, 13800, "wave 8"},
+    {2, 3560, 13880, "wave 8"},
+    {2, 3480, 13960, "wave 8"},
+    {2, 3400, 14120, "wave 8"},
+    {2, 3560, 14280, "wave 8"},
+    {2, 3960, 14280, "wave 8"},
+    {2, 3960, 14040, "wave 8"},
+    {2, 4800, 13960, "wave 8"},
+    {2, 4880, 13960, "wave 8"},
     // The prologue in the meadow of stage 8.
-    {8, 2160, 8920, "prologue walk"}, {8, 2320, 8920, "prologue pan"},
-    {8, 1640, 8920, "companion enters"}, {8, 2400, 8920, "companion runs"},
-    {8, 2760, 8920, "companion walks"}, {8, 2240, 8900, "light"}, {8, 2260, 8920, "walk"},
-    {8, 2360, 8920, "walk"},       {8, 2920, 8920, "walk"},      {8, 1640, 8880, "visitors enter"},
-    {8, 2320, 8880, "visitor walk"}, {8, 2800, 8880, "visitor walk"}, {8, 2280, 8880, "visitor walk"},
+    {8, 2160, 8920, "prologue walk"},
+    {8, 2320, 8920, "prologue pan"},
+    {8, 1640, 8920, "companion enters"},
+    {8, 2400, 8920, "companion runs"},
+    {8, 2760, 8920, "companion walks"},
+    {8, 2240, 8900, "light"},
+    {8, 2260, 8920, "walk"},
+    {8, 2360, 8920, "walk"},
+    {8, 2920, 8920, "walk"},
+    {8, 1640, 8880, "visitors enter"},
+    {8, 2320, 8880, "visitor walk"},
+    {8, 2800, 8880, "visitor walk"},
+    {8, 2280, 8880, "visitor walk"},
     // The first story scene, in the glade of stage 9.
-    {9, 3520, 8880, "walk"},       {9, 3800, 8680, "walk"},      {9, 4440, 8520, "walk"},
-    {9, 4800, 8520, "walk"},       {9, 3560, 8840, "visitor enters"}, {9, 4010, 8560, "visitor walk"},
-    {9, 3560, 9080, "visitor enters"}, {9, 3770, 8640, "visitor walk"}, {9, 4520, 8560, "visitor walk"},
-    {9, 4330, 8640, "visitor walk"}, {9, 3880, 8600, "pan"},      {9, 3720, 8600, "pan"},
+    {9, 3520, 8880, "walk"},
+    {9, 3800, 8680, "walk"},
+    {9, 4440, 8520, "walk"},
+    {9, 4800, 8520, "walk"},
+    {9, 3560, 8840, "visitor enters"},
+    {9, 4010, 8560, "visitor walk"},
+    {9, 3560, 9080, "visitor enters"},
+    {9, 3770, 8640, "visitor walk"},
+    {9, 4520, 8560, "visitor walk"},
+    {9, 4330, 8640, "visitor walk"},
+    {9, 3880, 8600, "pan"},
+    {9, 3720, 8600, "pan"},
     // The boss's defeat.
-    {7, 9880, 850, "companion walk"}, {7, 9800, 840, "player walk"},
+    {7, 9880, 850, "companion walk"},
+    {7, 9800, 840, "player walk"},
 };
 
 // Areas where a wave or a script scatters enemies: the shared tries run out
@@ -138,7 +171,8 @@ const Scatter kScatters[] = {
 
 // A 2 x 2 block of walkable cells with its top-left at (c, r).
 bool BlockWalkable(const Grid& g, int c, int r) {
-  return Walkable(g, c, r) && Walkable(g, c + 1, r) && Walkable(g, c, r + 1) && Walkable(g, c + 1, r + 1);
+  return Walkable(g, c, r) && Walkable(g, c + 1, r) && Walkable(g, c, r + 1) &&
+         Walkable(g, c + 1, r + 1);
 }
 
 // Cells covered by 2 x 2 walkable blocks joined side by side to the block
@@ -178,8 +212,8 @@ std::vector<Place> AllPlaces() {
 
 TEST(MapLayoutTest, EveryPlacedThingStandsOnOpenFloor) {
   for (const Place& p : AllPlaces()) {
-    SCOPED_TRACE("stage " + std::to_string(p.stage) + " " + p.what + " at (" + std::to_string(int(p.x)) +
-                 ", " + std::to_string(int(p.y)) + ")");
+    SCOPED_TRACE("stage " + std::to_string(p.stage) + " " + p.what + " at (" +
+                 std::to_string(int(p.x)) + ", " + std::to_string(int(p.y)) + ")");
     EXPECT_TRUE(Open(MapOf(p.stage), int(p.x) / 80, int(p.y) / 80));
   }
 }
@@ -192,8 +226,8 @@ TEST(MapLayoutTest, EachStageReachesAllItsPlacesFromItsStart) {
     const auto reach = ReachFrom(g, stageStarts[s].x, stageStarts[s].y);
     for (const Place& p : places) {
       if (p.stage != s) continue;
-      SCOPED_TRACE("stage " + std::to_string(s) + " " + p.what + " at (" + std::to_string(int(p.x)) + ", " +
-                   std::to_string(int(p.y)) + ")");
+      SCOPED_TRACE("stage " + std::to_string(s) + " " + p.what + " at (" +
+                   std::to_string(int(p.x)) + ", " + std::to_string(int(p.y)) + ")");
       EXPECT_TRUE(reach[int(p.x) / 80][int(p.y) / 80]);
     }
   }
@@ -204,7 +238,8 @@ TEST(MapLayoutTest, ScatterAreasAndTheBossArenaAreOpenThroughout) {
     SCOPED_TRACE(s.what);
     const Grid& g = MapOf(s.stage);
     for (int x = s.x - s.radius; x <= s.x + s.radius; x += 40)
-      for (int y = s.y - s.radius; y <= s.y + s.radius; y += 40) EXPECT_TRUE(Open(g, x / 80, y / 80)) << x << ", " << y;
+      for (int y = s.y - s.radius; y <= s.y + s.radius; y += 40)
+        EXPECT_TRUE(Open(g, x / 80, y / 80)) << x << ", " << y;
   }
   // The boss wanders over 9640..10120 x 440..1000 and rises to y 150 when beaten.
   const Grid& g = MapOf(7);
@@ -218,7 +253,8 @@ TEST(MapLayoutTest, ScatterAreasAndTheBossArenaAreOpenThroughout) {
 TEST(MapLayoutTest, EveryCellHasPicturesAndTheEdgeIsWalled) {
   for (int stage : {0, 6, 13}) {
     SCOPED_TRACE(StageMapPath(stage));
-    std::vector<uint8_t> file = ReadAll(GeneratedMydat() + "/map/" + fs::path(StageMapPath(stage)).filename().string());
+    std::vector<uint8_t> file =
+        ReadAll(GeneratedMydat() + "/map/" + fs::path(StageMapPath(stage)).filename().string());
     EXPECT_EQ(file.size(), 1280000u);
     const Grid& g = MapOf(stage);
     std::string firstBad;
@@ -236,8 +272,8 @@ TEST(MapLayoutTest, EveryCellHasPicturesAndTheEdgeIsWalled) {
         bool hard = m.terrainClass == 2 || m.terrainClass == 3;
         if (pictured && (!edge || hard)) continue;
         if (bad++ == 0)
-          firstBad = std::to_string(c) + ", " + std::to_string(r) + ": class " + std::to_string(m.terrainClass) +
-                     " pattern " + std::to_string(m.tilePattern);
+          firstBad = std::to_string(c) + ", " + std::to_string(r) + ": class " +
+                     std::to_string(m.terrainClass) + " pattern " + std::to_string(m.tilePattern);
       }
     EXPECT_EQ(bad, 0) << "first at " << firstBad;
   }
@@ -253,8 +289,14 @@ TEST(MapLayoutTest, TheFirstMapOffersEveryKindOfWall) {
   };
   const Kind kinds[] = {
       {"solid round", [](const MapCell& m) { return m.terrainClass == 0 && m.tilePattern > 3; }},
-      {"breakable round", [](const MapCell& m) { return m.terrainClass == 1 && m.tilePattern % 2 == 0 && m.tilePattern < 4; }},
-      {"swaying round", [](const MapCell& m) { return m.terrainClass <= 1 && m.tilePattern % 2 == 1 && m.tilePattern < 4; }},
+      {"breakable round",
+       [](const MapCell& m) {
+         return m.terrainClass == 1 && m.tilePattern % 2 == 0 && m.tilePattern < 4;
+       }},
+      {"swaying round",
+       [](const MapCell& m) {
+         return m.terrainClass <= 1 && m.tilePattern % 2 == 1 && m.tilePattern < 4;
+       }},
       {"block", [](const MapCell& m) { return m.terrainClass == 2; }},
       {"block end", [](const MapCell& m) { return m.terrainClass == 3; }},
       {"growth", [](const MapCell& m) { return m.terrainClass == 4; }},
@@ -262,7 +304,8 @@ TEST(MapLayoutTest, TheFirstMapOffersEveryKindOfWall) {
   for (const Kind& k : kinds) {
     bool found = false;
     for (int c = 1; c < MAP_CELLS - 1 && !found; ++c)
-      for (int r = 1; r < MAP_CELLS - 1 && !found; ++r) found = k.is(g[c][r]) && Walkable(g, c - 1, r);
+      for (int r = 1; r < MAP_CELLS - 1 && !found; ++r)
+        found = k.is(g[c][r]) && Walkable(g, c - 1, r);
     EXPECT_TRUE(found) << k.name << " next to the way";
   }
 }
@@ -317,7 +360,11 @@ TEST(MapLayoutTest, TheLayoutChecksFindASpoiledStage) {
   };
   const Spoil spoils[] = {
       // A tree (grass underneath) in the paved hall.
-      {"tree in the hall", 0, [](Grid& g) { g[130][187] = {0, 1, {}}; }, "stands on floor look 0, its room has 3"},
+      {"tree in the hall", 0,
+       [](Grid& g) {
+         g[130][187] = {0, 1, {}};
+       },
+       "stands on floor look 0, its room has 3"},
       // The corridor of the first exit widened into a room.
       {"exit in a room", 0,
        [](Grid& g) {
@@ -326,7 +373,11 @@ TEST(MapLayoutTest, TheLayoutChecksFindASpoiledStage) {
        },
        "not a passage"},
       // A wall right of the first exit: the arrow points into it.
-      {"arrow into a wall", 0, [](Grid& g) { g[115][192] = {2, 3, {}}; }, "points at a wall"},
+      {"arrow into a wall", 0,
+       [](Grid& g) {
+         g[115][192] = {2, 3, {}};
+       },
+       "points at a wall"},
       // A short cut from the hall down to the first exit skips the signs.
       {"short cut to the exit", 0,
        [](Grid& g) {
@@ -366,8 +417,8 @@ TEST(MapLayoutTest, PropsStandOnFloorPicturesOfTheirRoomsColour) {
   for (int cell = 0; cell < 96; ++cell)
     for (int y = 0; y < 80; ++y)
       for (int x = 0; x < 80; ++x) {
-        const Uint8* p = static_cast<const Uint8*>(sheet->pixels) + ((cell / 8) * 80 + y) * sheet->pitch +
-                         ((cell % 8) * 80 + x) * 4;
+        const Uint8* p = static_cast<const Uint8*>(sheet->pixels) +
+                         ((cell / 8) * 80 + y) * sheet->pitch + ((cell % 8) * 80 + x) * 4;
         for (int k = 0; k < 3; ++k) mean[cell][k] += p[k] / 6400.0;
       }
   SDL_FreeSurface(sheet);
@@ -388,9 +439,11 @@ TEST(MapLayoutTest, PropsStandOnFloorPicturesOfTheirRoomsColour) {
           ++props;
           const int beside = 8 * n.tilePattern + 6;  // the plain cell of the neighbour's look
           double worst = 0;
-          for (int k = 0; k < 3; ++k) worst = std::max(worst, std::abs(mean[under][k] - mean[beside][k]));
-          EXPECT_LT(worst, 8.0) << "stage " << s << ": the floor under the wall at (" << c << ", " << r
-                                << ") against the floor at (" << c + d[0] << ", " << r + d[1] << ")";
+          for (int k = 0; k < 3; ++k)
+            worst = std::max(worst, std::abs(mean[under][k] - mean[beside][k]));
+          EXPECT_LT(worst, 8.0) << "stage " << s << ": the floor under the wall at (" << c << ", "
+                                << r << ") against the floor at (" << c + d[0] << ", " << r + d[1]
+                                << ")";
           break;
         }
       }

@@ -21,8 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path FreshFolder(const char* name) {
-  fs::path dir = fs::temp_directory_path() /
-                 ("ruka_pictures_" + std::to_string(getpid()) + "_" + name);
+  fs::path dir =
+      fs::temp_directory_path() / ("ruka_pictures_" + std::to_string(getpid()) + "_" + name);
   fs::remove_all(dir);
   fs::create_directories(dir);
   return dir;
@@ -273,10 +273,10 @@ const Animation kAnimations[] = {
 
 bool SameCells(SDL_Surface* s, int columns, int cellW, int cellH, int a, int b) {
   for (int y = 0; y < cellH; ++y) {
-    const Uint8* rowA = static_cast<const Uint8*>(s->pixels) + ((a / columns) * cellH + y) * s->pitch +
-                        (a % columns) * cellW * 4;
-    const Uint8* rowB = static_cast<const Uint8*>(s->pixels) + ((b / columns) * cellH + y) * s->pitch +
-                        (b % columns) * cellW * 4;
+    const Uint8* rowA = static_cast<const Uint8*>(s->pixels) +
+                        ((a / columns) * cellH + y) * s->pitch + (a % columns) * cellW * 4;
+    const Uint8* rowB = static_cast<const Uint8*>(s->pixels) +
+                        ((b / columns) * cellH + y) * s->pitch + (b % columns) * cellW * 4;
     if (std::memcmp(rowA, rowB, static_cast<size_t>(cellW) * 4) != 0) return false;
   }
   return true;

@@ -5,9 +5,9 @@
 #include <sstream>
 
 #include "frame/game_state.h"
+#include "frontend/key_config.h"
 #include "loop/game_start.h"
 #include "loop/main_loop.h"
-#include "frontend/key_config.h"
 #include "sdl/sdl_test_support.h"
 
 namespace {
@@ -29,8 +29,8 @@ TEST(KeyConfigSdl, VirtualControllerButtonsAreCapturedSavedAndApplied) {
   InitGameStateBlock();
   SetDefaultPadMasks();
 
-  const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER,
-                                               SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+  const int device = SDL_JoystickAttachVirtual(
+      SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
   ASSERT_GE(device, 0) << SDL_GetError();
   SDL_Joystick* joystick = SDL_JoystickOpen(device);
   ASSERT_TRUE(joystick);
@@ -43,9 +43,9 @@ TEST(KeyConfigSdl, VirtualControllerButtonsAreCapturedSavedAndApplied) {
   gs.menuCursor = 0;
   // Up, down, left, right on the pad; attract on Y, reflect on B, pause on Back.
   const SDL_GameControllerButton order[ACTION_COUNT] = {
-      SDL_CONTROLLER_BUTTON_DPAD_UP,    SDL_CONTROLLER_BUTTON_DPAD_DOWN,
-      SDL_CONTROLLER_BUTTON_DPAD_LEFT,  SDL_CONTROLLER_BUTTON_DPAD_RIGHT,
-      SDL_CONTROLLER_BUTTON_Y,          SDL_CONTROLLER_BUTTON_B,
+      SDL_CONTROLLER_BUTTON_DPAD_UP,   SDL_CONTROLLER_BUTTON_DPAD_DOWN,
+      SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_CONTROLLER_BUTTON_DPAD_RIGHT,
+      SDL_CONTROLLER_BUTTON_Y,         SDL_CONTROLLER_BUTTON_B,
       SDL_CONTROLLER_BUTTON_BACK};
   for (SDL_GameControllerButton b : order) {
     const int button = SDL_GameControllerGetBindForButton(controller, b).value.button;
@@ -66,7 +66,8 @@ TEST(KeyConfigSdl, VirtualControllerButtonsAreCapturedSavedAndApplied) {
   // Back (button 9) now pauses: the pause action sees it.
   gs.sceneState = 99;
   gs.inputEnabled = 1;
-  const int back = SDL_GameControllerGetBindForButton(controller, SDL_CONTROLLER_BUTTON_BACK).value.button;
+  const int back =
+      SDL_GameControllerGetBindForButton(controller, SDL_CONTROLLER_BUTTON_BACK).value.button;
   SDL_JoystickSetVirtualButton(joystick, back, 1);
   ASSERT_TRUE(GameFrame());
   EXPECT_EQ(gs.actionHeld[ACTION_PAUSE], 1);

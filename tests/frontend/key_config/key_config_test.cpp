@@ -5,10 +5,10 @@
 #include <sstream>
 #include <string>
 
-#include "scratch_dir.h"
 #include "frame/frame_fixture.h"
 #include "frame/kit.h"
 #include "frontend/key_config.h"
+#include "scratch_dir.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ class KeyConfigTest : public FrameFixture {
   }
 };
 
-const uint32_t CUSTOM[ACTION_COUNT] = {PAD_UP, PAD_DOWN, PAD_LEFT, PAD_RIGHT,
+const uint32_t CUSTOM[ACTION_COUNT] = {PAD_UP,       PAD_DOWN,     PAD_LEFT,     PAD_RIGHT,
                                        PadButton(2), PadButton(0), PadButton(11)};
 const int32_t CUSTOM_MASKS[ACTION_COUNT] = {8, 1, 2, 4, 64, 16, 32768};
 
@@ -112,7 +112,8 @@ TEST_F(KeyConfigTest, LoadFillsOnlyTheRecordsTheFileHolds) {
       {"empty", "", {5, 5, 5, 5, 5, 5, 5}},
       {"two records", " 00000008\n00000001\n", {8, 1, 5, 5, 5, 5, 5}},
       {"record cut short", " 00000008\n0000", {8, 0, 5, 5, 5, 5, 5}},
-      {"no final LF", " 00000008\n00000001\n00000002\n00000004\n00000016\n00000064\n00004096",
+      {"no final LF",
+       " 00000008\n00000001\n00000002\n00000004\n00000016\n00000064\n00004096",
        {8, 1, 2, 4, 16, 64, 4096}},
       {"junk and signs", " 12ab4567\n+0000032\n       7\nxxxxxxxx\n", {12, 32, 7, 0, 5, 5, 5}},
       {"nine digits", "999999999-99999999", {999999999, -99999999, 5, 5, 5, 5, 5}},
@@ -121,7 +122,8 @@ TEST_F(KeyConfigTest, LoadFillsOnlyTheRecordsTheFileHolds) {
     WriteRaw(file, c.bytes);
     for (int32_t& m : gs.padMask) m = 5;
     EXPECT_EQ(LoadKeyConfig(), 0) << c.name;
-    for (int k = 0; k < ACTION_COUNT; ++k) EXPECT_EQ(gs.padMask[k], c.want[k]) << c.name << " " << k;
+    for (int k = 0; k < ACTION_COUNT; ++k)
+      EXPECT_EQ(gs.padMask[k], c.want[k]) << c.name << " " << k;
   }
   fs::remove(file);
   for (int32_t& m : gs.padMask) m = 5;
@@ -147,7 +149,8 @@ TEST_F(KeyConfigTest, FullCaptureSavesAppliesAndReturnsToTheTitle) {
   EXPECT_EQ(gs.inputEnabled, 0);
   ASSERT_TRUE(RunToTitle());
   ExpectMasks(CUSTOM_MASKS);
-  EXPECT_EQ(ReadRaw(file), " 00000008\n00000001\n00000002\n00000004\n00000064\n00000016\n00032768\n");
+  EXPECT_EQ(ReadRaw(file),
+            " 00000008\n00000001\n00000002\n00000004\n00000064\n00000016\n00032768\n");
   for (int32_t m : gs.capturedMask) EXPECT_EQ(m, -1);
   EXPECT_EQ(gs.configCommit, 0);
 
@@ -198,15 +201,18 @@ TEST_F(KeyConfigTest, RowsShowTheCursorAndWhatIsSet) {
   EnterScreen();
   Click(PAD_UP);
   // ＞【↓】　　　　　　　　　　未設定 and 　【↑】　…ＯＫ！
-  EXPECT_TRUE(Drew("\x81\x40\x81\x79\x81\xaa\x81\x7a\x81\x40\x81\x40\x81\x40\x81\x40\x81\x40\x81\x40"
-                   "\x81\x40\x81\x40\x81\x40\x81\x40\x82\x6e\x82\x6a\x81\x49"));
-  EXPECT_TRUE(Drew("\x81\x84\x81\x79\x81\xab\x81\x7a\x81\x40\x81\x40\x81\x40\x81\x40\x81\x40\x81\x40"
-                   "\x81\x40\x81\x40\x81\x40\x81\x40\x96\xa2\x90\xdd\x92\xe8"));
+  EXPECT_TRUE(
+      Drew("\x81\x40\x81\x79\x81\xaa\x81\x7a\x81\x40\x81\x40\x81\x40\x81\x40\x81\x40\x81\x40"
+           "\x81\x40\x81\x40\x81\x40\x81\x40\x82\x6e\x82\x6a\x81\x49"));
+  EXPECT_TRUE(
+      Drew("\x81\x84\x81\x79\x81\xab\x81\x7a\x81\x40\x81\x40\x81\x40\x81\x40\x81\x40\x81\x40"
+           "\x81\x40\x81\x40\x81\x40\x81\x40\x96\xa2\x90\xdd\x92\xe8"));
   Click(PAD_DOWN);
   Click(PAD_LEFT);
   // Cursor on row 3: the attract row has a tab for its last space.
-  EXPECT_TRUE(Drew("\x81\x40\x81\x79\x8b\x7a\x82\xa2\x8a\xf1\x82\xb9\x81\x7a\x81\x40\x81\x40\x81\x40"
-                   "\x81\x40\x81\x40\x81\x40\t\x96\xa2\x90\xdd\x92\xe8"));
+  EXPECT_TRUE(
+      Drew("\x81\x40\x81\x79\x8b\x7a\x82\xa2\x8a\xf1\x82\xb9\x81\x7a\x81\x40\x81\x40\x81\x40"
+           "\x81\x40\x81\x40\x81\x40\t\x96\xa2\x90\xdd\x92\xe8"));
 }
 
 // Backspace cancels: the masks come back from the file (or the defaults)
