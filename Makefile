@@ -92,8 +92,9 @@ package: data
 
 # The tests run twice: as built, and under AddressSanitizer and
 # UndefinedBehaviorSanitizer. The sanitizer build holds only what the tests
-# run (the unit tests, the tester's launcher and the game binary, which
-# the tests of a missing data folder start) and shares the data. Then the
+# run (the unit tests, the Shift-JIS table test, the tester's launcher and
+# the game binary, which the tests of a missing data folder start) and
+# shares the data. Then the
 # Windows zip is played under Wine and the web page in headless chromium.
 test: test-plain test-asan windows-test web-test
 
@@ -113,7 +114,7 @@ $(ASAN_BUILD)/build.ninja:
 	  -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1 -Wno-maybe-uninitialized"
 
 asan: deps $(ASAN_BUILD)/build.ninja
-	$(SANITIZER_ENV) cmake --build $(ASAN_BUILD) --target unit_tests playtest rukanohi
+	$(SANITIZER_ENV) cmake --build $(ASAN_BUILD) --target unit_tests cp932_table_test playtest rukanohi
 	ln -sfn $(abspath $(RUN_DIR)) $(ASAN_BUILD)/run
 
 test-asan: data asan
