@@ -116,9 +116,9 @@ TEST_F(InstalledPackage, NewGameFromAnUnrelatedFolderSavesInTheHomeAndWritesNoth
       << "no title picture; running: " << x.ProgramRunning() << "; game said: " << ReadAll(output);
   std::this_thread::sleep_for(std::chrono::milliseconds(700));
   ASSERT_TRUE(x.Grab(title, png));
-  ASSERT_EQ(x.Shell("timeout 20 xdotool search --sync --onlyvisible --pid " +
-                    std::to_string(x.ProgramPid()) + " windowfocus >/dev/null 2>&1"),
-            0);
+  const std::string window = x.FindWindow("--pid " + std::to_string(x.ProgramPid()), 20);
+  ASSERT_FALSE(window.empty());
+  x.Shell("xdotool windowfocus " + window + " >/dev/null 2>&1");
 
   // New game: stage 0 replaces the title.
   ASSERT_TRUE(x.PressKey("z"));

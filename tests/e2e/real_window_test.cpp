@@ -39,10 +39,9 @@ TEST(RealWindow, TitleNewGameAndPause) {
   ASSERT_TRUE(x.Grab(title, png));
 
   // Keys go to the game's window.
-  ASSERT_EQ(x.Shell("timeout 20 xdotool search --sync --onlyvisible --pid " +
-                    std::to_string(x.ProgramPid()) + " windowfocus >/dev/null 2>&1"),
-            0)
-      << "no window of the game to focus";
+  const std::string window = x.FindWindow("--pid " + std::to_string(x.ProgramPid()), 20);
+  ASSERT_FALSE(window.empty()) << "no window of the game to focus";
+  x.Shell("xdotool windowfocus " + window + " >/dev/null 2>&1");
 
   // New game (the first row): the screen becomes the stage.
   ASSERT_TRUE(x.PressKey("z"));

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 
@@ -162,6 +163,28 @@ int XSession::Shell(const std::string& command) {
   const std::string line = "DISPLAY=" + display_ + " " + command;
   const int status = std::system(line.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string XSession::FindWindow(const std::string& terms, double seconds) {
+  // Searched once per try rather than with xdotool's --sync: while Wine
+  // makes its prefix, helper windows come and go, and one that closes
+  // between xdotool's listing and its look at it ends a synced search with
+  // an X error instead of a window.
+  const std::string command =
+      "DISPLAY=" + display_ + " xdotool search --onlyvisible " + terms + " 2>/dev/null";
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  for (;;) {
+    std::string window;
+    if (FILE* out = popen(command.c_str(), "r")) {
+      char line[64];
+      if (std::fgets(line, sizeof line, out)) window = line;
+      pclose(out);
+    }
+    window.erase(window.find_last_not_of("\r\n") + 1);
+    if (!window.empty()) return window;
+    if (std::chrono::steady_clock::now() >= end || !ProgramRunning()) return "";
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+  }
 }
 
 bool XSession::PressKey(const std::string& key, int holdMs) {

@@ -56,6 +56,10 @@ class XSession {
   bool Grab(ScreenGrab& out, const std::string& pngPath);
   // Runs a shell command with DISPLAY set to this display; its exit status.
   int Shell(const std::string& command);
+  // The id of the first visible window `xdotool search <terms>` finds,
+  // searched again until one shows, `seconds` pass or the program ends;
+  // empty when none showed.
+  std::string FindWindow(const std::string& terms, double seconds);
 
  private:
   pid_t server_ = -1, program_ = -1;

@@ -128,13 +128,11 @@ class WineGame : public ::testing::Test {
   // Without a window manager the window fills the 1024 x 768 screen from its
   // corner, so grabs of the screen are grabs of the window.
   void WaitForTheTitle(ScreenGrab& title) {
+    window = x.FindWindow("--name 'ルカの灯'", WINDOW_WAIT_SECONDS);
+    ASSERT_FALSE(window.empty()) << "no window of the game; running: " << x.ProgramRunning()
+                                 << "; Wine said:\n"
+                                 << ReadFile(log);
     const std::string found = ProcessScratchDir() + "found.txt";
-    ASSERT_EQ(x.Shell("timeout " + std::to_string(WINDOW_WAIT_SECONDS) +
-                      " xdotool search --sync --onlyvisible --name 'ルカの灯' > '" + found + "'"),
-              0)
-        << "no window of the game; Wine said:\n"
-        << ReadFile(log);
-    window = FirstLine(ReadFile(found));
     ASSERT_EQ(x.Shell("xdotool getwindowname " + window + " > '" + found + "'"), 0);
     EXPECT_EQ(FirstLine(ReadFile(found)), CAPTION);
 
