@@ -24,7 +24,7 @@ PACKAGES := build-essential cmake ninja-build pkg-config \
   dpkg-dev file lintian desktop-file-utils appstream \
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 \
   wine64 zip unzip \
-  emscripten chromium nodejs
+  emscripten chromium nodejs python3-fonttools
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -35,7 +35,7 @@ DESTDIR ?=
 
 .PHONY: all deps configure build data play install package test test-plain test-asan asan replays bench fuzz format clean \
   windows windows-zip windows-test \
-  web web-test
+  web web-fonts web-test
 
 all: build
 
@@ -211,25 +211,58 @@ WEB_BUILD := build-wasm
 WEB_PAGE  := build-web
 WEB_CACHE := $(CURDIR)/$(WEB_BUILD)/emcache
 WEB_ENV   := EM_CACHE=$(WEB_CACHE) EM_FROZEN_CACHE=0 NODE_PATH=/usr/share/nodejs
-IPA_FONTS := /usr/share/fonts/opentype/ipafont-mincho/ipamp.ttf \
-  /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf \
-  /usr/share/fonts/opentype/ipaexfont-gothic/ipaexg.ttf
+# The page's fonts: the IPA fonts cut down to the characters of the game's
+# texts (web/fonts/web_fonts.py), renamed as the IPA licence asks, with the
+# licence and a note of how they were made. WEB_FONTS=full puts the original
+# fonts in the page instead.
+WEB_FONTS    ?= subset
+WEB_FONT_DIR := $(WEB_BUILD)/fonts
+WEB_SUBSETS  := /usr/share/fonts/opentype/ipafont-mincho/ipamp.ttf=p-mincho-subset.ttf \
+  /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf=gothic-subset.ttf \
+  /usr/share/fonts/opentype/ipaexfont-gothic/ipaexg.ttf=ex-gothic-subset.ttf
+WEB_FONT_TOOL := /usr/bin/python3 web/fonts/web_fonts.py
+WEB_FONT_ARGS := --data $(PACKED_DIR)/mydat --src src
+WEB_FONT_NOTES := $(WEB_FONT_DIR)/IPA_Font_License_Agreement_v1.0.txt $(WEB_FONT_DIR)/README-fonts.txt
+ifeq ($(WEB_FONTS),full)
+WEB_FONT_FILES := $(foreach f,$(WEB_SUBSETS),$(firstword $(subst =, ,$(f)))) $(WEB_FONT_NOTES)
+else
+WEB_FONT_FILES := $(foreach f,$(WEB_SUBSETS),$(WEB_FONT_DIR)/$(lastword $(subst =, ,$(f)))) \
+  $(WEB_FONT_DIR)/characters.txt $(WEB_FONT_NOTES)
+endif
 
 $(WEB_CACHE)/.copied:
 	rm -rf $(WEB_CACHE) && mkdir -p $(WEB_CACHE)
 	cp -r /usr/share/emscripten/cache/. $(WEB_CACHE)/
 	touch $@
 
+$(WEB_FONT_DIR)/IPA_Font_License_Agreement_v1.0.txt: packaging/windows/ipa-licence.sh
+	mkdir -p $(dir $@)
+	packaging/windows/ipa-licence.sh /usr/share/doc/fonts-ipafont-gothic/copyright > $@
+
+$(WEB_FONT_DIR)/README-fonts.txt: web/fonts/README-fonts.txt
+	mkdir -p $(dir $@)
+	cp $< $@
+
+# The subsets are made again when the characters change (new texts in the
+# data or the source); the check fails the build when a character of the
+# texts is missing from a font or drawn otherwise than by the original.
+web-fonts: $(WEB_FONT_NOTES)
+ifneq ($(WEB_FONTS),full)
+	$(WEB_FONT_TOOL) subset $(WEB_FONT_ARGS) --out $(WEB_FONT_DIR) $(WEB_SUBSETS)
+	$(WEB_FONT_TOOL) check $(WEB_FONT_ARGS) --out $(WEB_FONT_DIR) $(WEB_SUBSETS)
+endif
+
 web: deps configure
 	cmake --build $(BUILD) --target mkdata packer cp932_table
 	@$(MAKE) --no-print-directory $(DATA_STAMP) $(PACKED_STAMP) $(WEB_CACHE)/.copied
+	@$(MAKE) --no-print-directory web-fonts
 	mkdir -p $(WEB_BUILD)/generated
 	$(BUILD)/bin/cp932_table $(WEB_BUILD)/generated/cp932_table.new
 	cmp -s $(WEB_BUILD)/generated/cp932_table.new $(WEB_BUILD)/generated/cp932_table.inc || \
 	  mv $(WEB_BUILD)/generated/cp932_table.new $(WEB_BUILD)/generated/cp932_table.inc
 	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=Release \
 	  -DRUKA_WERROR=$(WERROR) -DRUKA_CP932_TABLE_DIR=$(CURDIR)/$(WEB_BUILD)/generated \
-	  -DRUKA_WEB_DATA_DIR=$(CURDIR)/$(PACKED_DIR)/mydat "-DRUKA_WEB_FONT_FILES=$(IPA_FONTS)" \
+	  -DRUKA_WEB_DATA_DIR=$(CURDIR)/$(PACKED_DIR)/mydat "-DRUKA_WEB_FONT_FILES=$(abspath $(WEB_FONT_FILES))" \
 	  -DRUKA_WEB_OUTPUT_DIR=$(CURDIR)/$(WEB_PAGE) >/dev/null
 	$(WEB_ENV) cmake --build $(WEB_BUILD) --target rukanohi -j2
 	@du -cb $(WEB_PAGE)/index.* | tail -1 | awk '{printf "web page: %.1f MB to download\n", $$1 / 1e6}'

@@ -1,8 +1,9 @@
 # The game as a web page (Emscripten): index.html, index.js, index.wasm and
 # index.data (the data set and the fonts, preloaded) in RUKA_WEB_OUTPUT_DIR. RUKA_WEB_DATA_DIR is the data set to preload (a
-# "mydat" folder with packed archives), RUKA_WEB_FONT_FILES the font files,
-# preloaded into /fonts, the folder "fonts" beside the program of a build
-# without fontconfig (the page's program is at /).
+# "mydat" folder with packed archives), RUKA_WEB_FONT_FILES the font files
+# (the Makefile's subsets) with their licence and notes, preloaded into
+# /fonts, the folder "fonts" beside the program of a build without
+# fontconfig (the page's program is at /).
 set(RUKA_WEB_OUTPUT_DIR "${CMAKE_BINARY_DIR}/page" CACHE PATH "Folder of the web page")
 set(RUKA_WEB_DATA_DIR "" CACHE PATH "The mydat folder preloaded into the page")
 set(RUKA_WEB_FONT_FILES "" CACHE STRING "Font files preloaded into the page's font folder")

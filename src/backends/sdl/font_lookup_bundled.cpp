@@ -1,5 +1,7 @@
-// Where there is no fontconfig (Windows): the IPA font files shipped in the
-// folder "fonts" beside the program, one for each face the game names.
+// Where there is no fontconfig (Windows, the web page): the IPA font files
+// shipped in the folder "fonts" beside the program, one for each face the
+// game names, or the web page's subsets of them (renamed, as the IPA licence
+// asks of a changed font).
 #include <SDL.h>
 
 #include <cstdio>
@@ -14,8 +16,14 @@ struct FaceFile {
 };
 
 constexpr FaceFile FACE_FILES[] = {
-    {"MS P明朝", "ipamp.ttf"},     {"MS 明朝", "ipam.ttf"},    {"MS ゴシック", "ipag.ttf"},
-    {"MS Pゴシック", "ipagp.ttf"}, {"メイリオ", "ipaexg.ttf"},
+    {"MS P明朝", "ipamp.ttf"},
+    {"MS P明朝", "p-mincho-subset.ttf"},
+    {"MS 明朝", "ipam.ttf"},
+    {"MS ゴシック", "ipag.ttf"},
+    {"MS ゴシック", "gothic-subset.ttf"},
+    {"MS Pゴシック", "ipagp.ttf"},
+    {"メイリオ", "ipaexg.ttf"},
+    {"メイリオ", "ex-gothic-subset.ttf"},
 };
 
 std::string FontFolder() {
