@@ -1,6 +1,7 @@
 // The web page in a real browser: Debian's chromium, headless, driven with
-// puppeteer-core. Serves the page on 127.0.0.1, loads it, checks the title,
-// checks there is no sound before the first key and sound after it, starts
+// puppeteer-core. Serves the page on 127.0.0.1, loads it, checks the title
+// (its texts on a fine grid: the page's fonts are subsets), checks there is
+// no sound before the first key and sound after it, starts
 // a new game, checks stage 0 is drawn and the player walks, walks through
 // the first exit (the game saves to IndexedDB), reloads and checks the game
 // read the save and the continue row offers stage 1, then reports the
@@ -87,6 +88,13 @@ const brightness = (f) => f.reduce((s, v) => s + v, 0) / f.length;
 // --- The host's pictures of the same moments -----------------------------------
 
 const TITLE_FRAME = 150;  // the title has faded in
+// The title's texts, on a fine grid: the name in the title face, the menu
+// rows in the gothic face (the page's fonts are subsets of the desktop's).
+const TITLE_TEXTS = [
+  { what: 'the title line', area: { x: 112, y: 8, w: 672, h: 56 }, columns: 84, rows: 7 },
+  { what: 'the menu rows', area: { x: 664, y: 116, w: 112, h: 116 }, columns: 28, rows: 29 },
+];
+const textFeatures = (png) => TITLE_TEXTS.map((t) => features(png, t.area, t.columns, t.rows));
 function hostShot(name, { save = null, input = '', frame = TITLE_FRAME } = {}) {
   const run = path.join(scratch, `run-${name}`), data = path.join(run, 'mydat');
   fs.mkdirSync(path.join(data, 'save'), { recursive: true });
@@ -187,7 +195,8 @@ async function walkTo(page, axis, target, { tolerance = 8, ms = 120000, until = 
 
 async function main() {
   log('host pictures');
-  const title = features(hostShot('title'));
+  const titleShot = hostShot('title');
+  const title = features(titleShot), titleTexts = textFeatures(titleShot);
   const continueNone = rowFeatures(hostShot('continue-none', { input: CONTINUE_INPUT, frame: TITLE_FRAME + 30 }));
   const continueOne = rowFeatures(hostShot('continue-one', { save: 1, input: CONTINUE_INPUT, frame: TITLE_FRAME + 30 }));
   log(`the host's continue row with and without a save differs by ${distance(continueNone, continueOne).toFixed(1)}`);
@@ -217,6 +226,13 @@ async function main() {
     };
     const shown = await load();
     log(`title shown (difference from the host's ${distance(shown, title).toFixed(1)})`);
+    await sleep(500);
+    const texts = textFeatures(await grab(page));
+    for (const [i, t] of TITLE_TEXTS.entries()) {
+      const d = distance(texts[i], titleTexts[i]);
+      log(`${t.what} on a grid of ${t.columns} x ${t.rows}: difference from the host's ${d.toFixed(2)}`);
+      if (d > 3) throw new Error(`${t.what} differs from the host's (${d.toFixed(2)})`);
+    }
 
     // Before any key the page makes no sound and asks for none.
     const before = await page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
