@@ -38,6 +38,6 @@ Module.gameState = function () {
   var n = Module._GameStateNumber;
   return {
     scene: n(0), stage: n(1), unlocked: n(2), event: n(3),
-    x: n(4), y: n(5), frame: n(6),
+    x: n(4), y: n(5), frame: n(6), cursor: n(7),
   };
 };

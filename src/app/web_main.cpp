@@ -48,7 +48,8 @@ void AnimationFrame() {
 }  // namespace
 
 // What Module.gameState() reads: the scene, the stage, the highest stage
-// unlocked, whether an event runs, and the player's position (0 without one).
+// unlocked, whether an event runs, the player's position (0 without one),
+// the frame and the menu cursor.
 extern "C" EMSCRIPTEN_KEEPALIVE double GameStateNumber(int what) {
   const bool player = gs.playerIndex >= 0 && gs.playerIndex < OBJECT_CAPACITY;
   switch (what) {
@@ -59,6 +60,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE double GameStateNumber(int what) {
     case 4: return player ? gs.objects[gs.playerIndex].x : 0.0;
     case 5: return player ? gs.objects[gs.playerIndex].y : 0.0;
     case 6: return double(gs.frameCount);
+    case 7: return gs.menuCursor;
     default: return 0.0;
   }
 }

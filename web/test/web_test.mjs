@@ -6,7 +6,9 @@
 // the first exit (the game saves to IndexedDB), reloads and checks the game
 // read the save and the continue row offers stage 1, then reports the
 // frames per second the page reaches on stage 5 (continued from a save that
-// unlocks it). Any error in the page's console fails the test.
+// unlocks it), and last makes a key configuration with a gamepad (the
+// browser's Gamepad API, stood in for) and checks it survives a reload. Any
+// error in the page's console fails the test.
 //
 // The walk steers by the player's position as the page reports it
 // (Module.gameState(), read-only), so it holds at any frame rate.
@@ -124,6 +126,31 @@ const CONTINUE_ROW = { x: 860, y: 148, w: 28, h: 20 };
 const rowFeatures = (png) => features(png, CONTINUE_ROW, 7, 5);
 
 // --- The page ------------------------------------------------------------------
+
+const SCENE_KEY_CONFIG = 3;
+// Standard-mapping buttons for up, down, left, right, attract, reflect and
+// pause (Y, left shoulder, right shoulder, B, A, X, start): the game's pad
+// bits 128, 256, 512, 32, 16, 64, 4096. Down on the left shoulder, which has
+// no action by default.
+const PAD_BINDING = [3, 4, 5, 1, 0, 2, 9];
+const PAD_BINDING_FILE = ' 00000128\n00000256\n00000512\n00000032\n00000016\n00000064\n00004096\n';
+
+// Runs in the page before its scripts: one standard gamepad, its buttons
+// pressed by window.testPad.press(button, down).
+function installTestPad() {
+  const buttons = Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 }));
+  const pad = {
+    id: 'Test pad (STANDARD GAMEPAD)', index: 0, connected: true, mapping: 'standard',
+    axes: [0, 0, 0, 0], buttons, timestamp: 1,
+  };
+  window.testPad = {
+    press(button, down) {
+      buttons[button] = { pressed: down, touched: down, value: down ? 1 : 0 };
+      pad.timestamp += 1;
+    },
+  };
+  Object.defineProperty(Navigator.prototype, 'getGamepads', { value: () => [pad, null, null, null], configurable: true });
+}
 
 const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream' };
 function serve() {
@@ -324,6 +351,35 @@ async function main() {
     }));
     log(`stage 5 in headless chromium: ${rate.display.toFixed(1)} animation frames per second over 600 ` +
         `(${rate.seconds.toFixed(1)} s), the game ${rate.game.toFixed(1)} updates per second`);
+
+    // The key configuration across a reload, with a gamepad the page sees
+    // through the browser's Gamepad API (a stand-in for navigator.getGamepads).
+    await page.evaluateOnNewDocument(installTestPad);
+    await load();
+    if (!(await page.evaluate(() => navigator.getGamepads()[0].connected))) throw new Error('no test gamepad');
+    await tap(page, 'ArrowDown');
+    await tap(page, 'ArrowDown');
+    await waitForState(page, 'the button settings row', (s) => s.cursor === 2, 10000);
+    const storedBefore = await page.evaluate(() => Module.savesStored);
+    await tap(page, 'z');
+    await waitForState(page, 'the key configuration screen', (s) => s.scene === SCENE_KEY_CONFIG && s.cursor === 0);
+    for (const [row, button] of PAD_BINDING.entries()) {
+      await page.evaluate((b) => window.testPad.press(b, true), button);
+      await sleep(200);
+      await page.evaluate((b) => window.testPad.press(b, false), button);
+      await waitForState(page, `row ${row + 1} of the key configuration`, (s) => s.cursor === row + 1, 20000);
+    }
+    await waitForState(page, 'the title after the key configuration', (s) => s.scene === 0);
+    await page.waitForFunction((n) => Module.savesStored > n, { timeout: 30000 }, storedBefore);
+    await load();
+    const keyFile = await page.evaluate(() => FS.readFile('/saves/KeyConfig.pkd', { encoding: 'utf8' }));
+    if (keyFile !== PAD_BINDING_FILE) throw new Error(`the key configuration after a reload: ${JSON.stringify(keyFile)}`);
+    // The button now bound to "down" (which does nothing by default) moves
+    // the title's cursor.
+    await page.evaluate((b) => window.testPad.press(b, true), PAD_BINDING[1]);
+    await waitForState(page, 'the cursor moved by the bound button', (s) => s.cursor === 1, 10000);
+    await page.evaluate((b) => window.testPad.press(b, false), PAD_BINDING[1]);
+    log('the key configuration made with a gamepad is stored, read after a reload and applied');
   } finally {
     await browser.close();
     server.close();
