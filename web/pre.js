@@ -41,3 +41,22 @@ Module.gameState = function () {
     x: n(4), y: n(5), frame: n(6), cursor: n(7),
   };
 };
+
+// Which renderer draws the page. WebGL where the browser draws it with a GPU;
+// where its WebGL is drawn by the CPU (no GPU, or one the browser will not
+// use: a "major performance caveat"), SDL's software renderer draws the same
+// pictures five times faster. "?renderer=webgl" or "?renderer=software" in
+// the page's address chooses.
+Module.softwareRendererFirst = function () {
+  var asked = new URLSearchParams(location.search).get('renderer');
+  var software;
+  if (asked === 'webgl' || asked === 'software') software = asked === 'software';
+  else {
+    var probe = document.createElement('canvas').getContext('webgl', { failIfMajorPerformanceCaveat: true });
+    software = !probe;
+    var lose = probe && probe.getExtension('WEBGL_lose_context');
+    if (lose) lose.loseContext();
+  }
+  Module.renderer = software ? 'software' : 'webgl';
+  return software;
+};

@@ -73,6 +73,7 @@ int main() {
   options.resizable = false;
   options.soundAtFirstPress = true;
   options.decodeOnWorker = false;
+  options.softwareRendererFirst = EM_ASM_INT(return Module.softwareRendererFirst() ? 1 : 0;) != 0;
   static PageKit kit(options);
   KitUseBackend(&kit);
   if (GameStartUp() != 0) return 1;

@@ -245,20 +245,25 @@ async function main() {
     page.on('pageerror', (e) => errors.push(String(e)));
 
     const isTitle = (f) => distance(f, title) < 12;
-    const load = async () => {
-      await page.goto(url, { waitUntil: 'load' });
+    const load = async (query = '') => {
+      await page.goto(url + query, { waitUntil: 'load' });
       const shown = await waitForPicture(page, 'title picture', isTitle);
       await waitForState(page, 'the title scene', (s) => s.scene === 0);
       return shown;
     };
-    const shown = await load();
-    log(`title shown (difference from the host's ${distance(shown, title).toFixed(1)})`);
-    await sleep(500);
-    const texts = textFeatures(await grab(page));
-    for (const [i, t] of TITLE_TEXTS.entries()) {
-      const d = distance(texts[i], titleTexts[i]);
-      log(`${t.what} on a grid of ${t.columns} x ${t.rows}: difference from the host's ${d.toFixed(2)}`);
-      if (d > 3) throw new Error(`${t.what} differs from the host's (${d.toFixed(2)})`);
+    // The title drawn with WebGL (what a browser with a GPU uses), then with
+    // the renderer the page chooses here, which the rest of the test uses.
+    for (const query of ['?renderer=webgl', '']) {
+      const shown = await load(query);
+      const renderer = await page.evaluate(() => Module.renderer);
+      log(`title shown with ${renderer} (difference from the host's ${distance(shown, title).toFixed(1)})`);
+      await sleep(500);
+      const texts = textFeatures(await grab(page));
+      for (const [i, t] of TITLE_TEXTS.entries()) {
+        const d = distance(texts[i], titleTexts[i]);
+        log(`${t.what} on a grid of ${t.columns} x ${t.rows}: difference from the host's ${d.toFixed(2)}`);
+        if (d > 3) throw new Error(`${t.what} differs from the host's (${d.toFixed(2)})`);
+      }
     }
 
     // Before any key the page makes no sound and asks for none.
@@ -349,7 +354,8 @@ async function main() {
       };
       requestAnimationFrame(step);
     }));
-    log(`stage 5 in headless chromium: ${rate.display.toFixed(1)} animation frames per second over 600 ` +
+    const renderer = await page.evaluate(() => Module.renderer);
+    log(`stage 5 in headless chromium (${renderer}): ${rate.display.toFixed(1)} animation frames per second over 600 ` +
         `(${rate.seconds.toFixed(1)} s), the game ${rate.game.toFixed(1)} updates per second`);
 
     // The key configuration across a reload, with a gamepad the page sees

@@ -101,7 +101,10 @@ int SdlKit::StartOffscreen() {
 
 SDL_Renderer* SdlKit::CreateRenderer(bool withVsync) {
   Uint32 flags = SDL_RENDERER_TARGETTEXTURE | (withVsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-  for (const char* driver : {"opengl", "opengles2", "software"}) {
+  static constexpr const char* GPU_FIRST[] = {"opengl", "opengles2", "software"};
+  static constexpr const char* SOFTWARE_FIRST[] = {"software", "opengl", "opengles2"};
+  const auto& order = options.softwareRendererFirst ? SOFTWARE_FIRST : GPU_FIRST;
+  for (const char* driver : order) {
     int index = RenderDriverIndex(driver);
     if (index < 0) continue;
     if (SDL_Renderer* r = SDL_CreateRenderer(window, index, flags)) return r;

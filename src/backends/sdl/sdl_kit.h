@@ -53,6 +53,9 @@ struct SdlKitOptions {
   bool resizable = true;           // false: the window keeps its size (a page scales it)
   bool soundAtFirstPress = false;  // silent until the first key, button or touch press
   bool decodeOnWorker = true;      // false: pictures decode one sheet after each frame
+  // SDL's software renderer before the GPU ones: faster where the GPU
+  // drivers are themselves drawn by the CPU (a browser's WebGL without a GPU).
+  bool softwareRendererFirst = false;
 };
 
 class SdlKit : public KitBackend {
