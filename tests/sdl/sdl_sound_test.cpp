@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <thread>
+#include <vector>
 
 #include "backends/sdl/output_limiter.h"
 #include "sdl/sdl_test_support.h"
@@ -36,6 +37,36 @@ TEST_F(SdlSound, PlaysStopsAndOverlapsUpToItsBuffers) {
   kit.PlaySound(h, PLAY_LOOP, 1);
   EXPECT_EQ(kit.IsSoundPlaying(h), 1);
   kit.Shutdown();
+}
+
+// Sounds decode on a worker while the game goes on (or, without one, as they
+// load). A sound asked to play at once after loading, before the worker can
+// have reached it, sounds all the same, at the volume set meanwhile; closing
+// with sounds still decoding frees them.
+TEST_F(SdlSound, PlaysAtOnceAfterLoadingWithTheVolumeSetMeanwhile) {
+  for (bool onWorker : {true, false}) {
+    SCOPED_TRACE(onWorker ? "decoded on the worker" : "decoded as loaded");
+    SdlKitOptions options;
+    options.decodeOnWorker = onWorker;
+    SdlKit kit(options);
+    ASSERT_EQ(kit.Startup(), 0);
+    std::vector<int> handles;
+    for (int i = 0; i < 30; ++i)
+      handles.push_back(kit.LoadSound(folder.Path("se/tone.pkd").c_str(), 3));
+    ASSERT_EQ(handles.back(), 30);
+    kit.SetSoundVolume(51, handles.back());  // 26 of 128
+    kit.PlaySound(handles.back(), PLAY_BACK, 1);
+    kit.PlaySound(handles.front(), PLAY_LOOP, 1);
+    EXPECT_EQ(kit.IsSoundPlaying(handles.back()), 1);
+    EXPECT_EQ(kit.IsSoundPlaying(handles.front()), 1);
+    EXPECT_EQ(kit.IsSoundPlaying(handles[15]), 0);
+    EXPECT_EQ(Mix_Playing(-1), 2);
+    int quieter = 0;
+    for (int ch = 0; ch < 64; ++ch)
+      if (Mix_Playing(ch) && Mix_GetChunk(ch)->volume == 26) ++quieter;
+    EXPECT_EQ(quieter, 1);
+    kit.Shutdown();
+  }
 }
 
 TEST_F(SdlSound, UndecodableAndUnknownHandlesPlayNothing) {

@@ -3,7 +3,6 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <utility>
 
 namespace {
 
@@ -79,85 +78,4 @@ std::unique_ptr<DecodedSheet> DecodePictureSheet(const std::vector<uint8_t>& byt
   }
   out->pixels = sheet;
   return out;
-}
-
-void PictureDecoder::Submit(int id, std::vector<uint8_t> bytes, const SheetGrid& grid) {
-  std::lock_guard<std::mutex> lock(mutex);
-  if (useWorker && !worker.joinable()) {
-    stopping = false;
-    worker = std::thread([this] { Work(); });
-  }
-  queued.push_back(Job{id, std::move(bytes), grid});
-  changed.notify_all();
-}
-
-void PictureDecoder::Work() {
-  std::unique_lock<std::mutex> lock(mutex);
-  for (;;) {
-    changed.wait(lock,
-                 [&] { return stopping || (!queued.empty() && finished.size() < MAX_WAITING); });
-    if (stopping) return;
-    Job job = std::move(queued.front());
-    queued.pop_front();
-    decoding = job.id;
-    lock.unlock();
-    std::unique_ptr<DecodedSheet> sheet = DecodePictureSheet(job.bytes, job.grid);
-    lock.lock();
-    decoding = -1;
-    finished.emplace(job.id, std::move(sheet));
-    changed.notify_all();
-  }
-}
-
-std::unique_ptr<DecodedSheet> PictureDecoder::Take(int id) {
-  std::unique_lock<std::mutex> lock(mutex);
-  auto job = std::find_if(queued.begin(), queued.end(), [&](const Job& j) { return j.id == id; });
-  if (job != queued.end()) {  // not begun: decode it here rather than wait for the others
-    Job mine = std::move(*job);
-    queued.erase(job);
-    lock.unlock();
-    return DecodePictureSheet(mine.bytes, mine.grid);
-  }
-  changed.wait(lock, [&] { return decoding != id; });
-  auto done = finished.find(id);
-  if (done == finished.end()) return nullptr;
-  std::unique_ptr<DecodedSheet> sheet = std::move(done->second);
-  finished.erase(done);
-  changed.notify_all();
-  return sheet;
-}
-
-bool PictureDecoder::TakeFinished(int& id, std::unique_ptr<DecodedSheet>& sheet) {
-  std::lock_guard<std::mutex> lock(mutex);
-  if (finished.empty()) return false;
-  id = finished.begin()->first;
-  sheet = std::move(finished.begin()->second);
-  finished.erase(finished.begin());
-  changed.notify_all();
-  return true;
-}
-
-bool PictureDecoder::DecodeOneHere() {
-  std::unique_lock<std::mutex> lock(mutex);
-  if (useWorker || queued.empty() || finished.size() >= MAX_WAITING) return false;
-  Job job = std::move(queued.front());
-  queued.pop_front();
-  lock.unlock();
-  std::unique_ptr<DecodedSheet> sheet = DecodePictureSheet(job.bytes, job.grid);
-  lock.lock();
-  finished.emplace(job.id, std::move(sheet));
-  return true;
-}
-
-void PictureDecoder::Stop() {
-  {
-    std::lock_guard<std::mutex> lock(mutex);
-    stopping = true;
-    queued.clear();
-    changed.notify_all();
-  }
-  if (worker.joinable()) worker.join();
-  std::lock_guard<std::mutex> lock(mutex);
-  finished.clear();
-  decoding = -1;
 }

@@ -8,16 +8,13 @@
 
 #include <SDL.h>
 
-#include <condition_variable>
 #include <cstdint>
-#include <deque>
-#include <map>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
+#include <utility>
 #include <vector>
 
+#include "backends/sdl/decode_queue.h"
 #include "backends/sdl/shelf_packer.h"
 
 struct SheetGrid {
@@ -52,47 +49,40 @@ struct DecodedSheet {
 std::unique_ptr<DecodedSheet> DecodePictureSheet(const std::vector<uint8_t>& bytes,
                                                  const SheetGrid& grid);
 
-// One worker thread decoding submitted sheets in order. Finished sheets wait
-// to be taken; the worker holds back while two are waiting, so decoded
-// pixels never pile up.
-//
-// Without a worker (where the program has one thread: a web page), the
-// sheets wait until `DecodeOneHere` decodes the next on the caller's thread.
+// Sheets decoded on one worker thread, in the order submitted (see
+// decode_queue.h); the worker holds back while two decoded sheets wait to be
+// taken, so decoded pixels never pile up. Without a worker, `DecodeOneHere`
+// decodes the next sheet.
+struct SheetJob {
+  std::vector<uint8_t> bytes;
+  SheetGrid grid;
+};
+
 class PictureDecoder {
  public:
-  PictureDecoder() = default;
-  explicit PictureDecoder(bool onWorker) : useWorker(onWorker) {}
-  ~PictureDecoder() { Stop(); }
-  PictureDecoder(const PictureDecoder&) = delete;
-  PictureDecoder& operator=(const PictureDecoder&) = delete;
+  PictureDecoder() : PictureDecoder(true) {}
+  explicit PictureDecoder(bool onWorker) : queue(Decode, onWorker, MAX_WAITING) {}
 
-  void Submit(int id, std::vector<uint8_t> bytes, const SheetGrid& grid);
+  void Submit(int id, std::vector<uint8_t> bytes, const SheetGrid& grid) {
+    queue.Submit(id, SheetJob{std::move(bytes), grid});
+  }
   // The sheet `id`: decoded here at once if the worker has not begun it,
   // else when the worker is done with it. Null for an id never submitted.
-  std::unique_ptr<DecodedSheet> Take(int id);
+  std::unique_ptr<DecodedSheet> Take(int id) { return queue.Take(id); }
   // A finished sheet, without waiting; false when none is finished.
-  bool TakeFinished(int& id, std::unique_ptr<DecodedSheet>& sheet);
+  bool TakeFinished(int& id, std::unique_ptr<DecodedSheet>& sheet) {
+    return queue.TakeFinished(id, sheet);
+  }
   // Without a worker: decodes the next sheet submitted, to be taken as
   // finished. false when there is none (or a worker does the decoding).
-  bool DecodeOneHere();
+  bool DecodeOneHere() { return queue.DecodeOneHere(); }
   // Drops the sheets not taken yet and ends the worker.
-  void Stop();
+  void Stop() { queue.Stop(); }
 
  private:
-  struct Job {
-    int id;
-    std::vector<uint8_t> bytes;
-    SheetGrid grid;
-  };
   static constexpr size_t MAX_WAITING = 2;
-  void Work();
-
-  std::mutex mutex;
-  std::condition_variable changed;
-  std::deque<Job> queued;
-  int decoding = -1;  // id the worker is decoding, -1 none
-  std::map<int, std::unique_ptr<DecodedSheet>> finished;
-  bool stopping = false;
-  bool useWorker = true;
-  std::thread worker;
+  static std::unique_ptr<DecodedSheet> Decode(SheetJob& job) {
+    return DecodePictureSheet(job.bytes, job.grid);
+  }
+  DecodeQueue<SheetJob, DecodedSheet> queue;
 };

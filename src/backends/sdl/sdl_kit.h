@@ -52,7 +52,8 @@ struct SdlKitOptions {
   bool paceFrames = true;          // false: Present returns at once; the host keeps 60 Hz
   bool resizable = true;           // false: the window keeps its size (a page scales it)
   bool soundAtFirstPress = false;  // silent until the first key, button or touch press
-  bool decodeOnWorker = true;      // false: pictures decode one sheet after each frame
+  bool decodeOnWorker = true;      // false: no worker threads (pictures decode one sheet after
+                                   // each frame, sounds as they load)
   // SDL's software renderer before the GPU ones: faster where the GPU
   // drivers are themselves drawn by the CPU (a browser's WebGL without a GPU).
   bool softwareRendererFirst = false;
@@ -135,7 +136,7 @@ class SdlKit : public KitBackend {
   SdlCanvas canvas;
   SdlImages images{canvas, options.decodeOnWorker};
   SdlText text{canvas};
-  SdlSound sound;
+  SdlSound sound{options.decodeOnWorker};
   SdlInput devices;
 
   FramePacer pacer;

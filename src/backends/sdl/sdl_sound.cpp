@@ -1,8 +1,6 @@
 #include "backends/sdl/sdl_sound.h"
 
 #include <cstdio>
-#include <cstring>
-#include <new>
 
 #include "backends/headless/media_check.h"
 #include "frame/kit.h"
@@ -28,8 +26,7 @@ void SdlSound::FirstPress() {
   for (size_t handle = 1; handle < sounds.size(); ++handle) {
     Sound& s = sounds[handle];
     if (s.file.empty()) continue;
-    Prepare(s, std::move(s.file));
-    if (s.chunk) Mix_VolumeChunk(s.chunk, s.volume);
+    Prepare(int(handle), std::move(s.file));
     if (s.silentPlaying && s.silentLooping) Play(int(handle), PLAY_LOOP);
     s.silentPlaying = s.silentLooping = false;
   }
@@ -56,6 +53,7 @@ bool SdlSound::OpenDevice() {
 }
 
 void SdlSound::Close() {
+  decoder.Stop();
   if (open) {
     Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
@@ -63,10 +61,6 @@ void SdlSound::Close() {
   }
   limited = false;
   streaming = 0;
-  for (Sound& s : sounds) {
-    if (s.chunk) Mix_FreeChunk(s.chunk);
-    if (s.music) Mix_FreeMusic(s.music);
-  }
   sounds.clear();
   sounds.emplace_back();
   waitingForPress = false;
@@ -84,44 +78,37 @@ int SdlSound::Load(const char* path, int playBuffers) {
   Sound s;
   s.voices = playBuffers < 1 ? 1 : playBuffers > MAX_VOICES ? MAX_VOICES : playBuffers;
   s.path = path;
-  if (open)
-    Prepare(s, std::move(bytes));
-  else if (waitingForPress)
-    s.file = std::move(bytes);
   sounds.push_back(std::move(s));
-  return int(sounds.size() - 1);
+  const int handle = int(sounds.size() - 1);
+  if (open)
+    Prepare(handle, std::move(bytes));
+  else if (waitingForPress)
+    sounds.back().file = std::move(bytes);
+  return handle;
 }
 
-void SdlSound::Prepare(Sound& s, std::vector<uint8_t> bytes) {
-  s.music = Stream(bytes);
-  if (s.music) {
-    s.file = std::move(bytes);  // the stream reads it while it plays (a move keeps the buffer)
-    s.voices = 1;
-    return;
+void SdlSound::Prepare(int handle, std::vector<uint8_t> bytes) {
+  Sound& s = sounds[size_t(handle)];
+  if (useWorker) {
+    s.decoding = true;
+    decoder.Submit(handle, std::move(bytes), s.path);
+  } else {
+    Install(handle, PrepareSound(std::move(bytes), s.path, SoundDecoder::STREAM_SECONDS));
   }
-  s.chunk = Decode(bytes, s.samples);
-  if (!s.chunk)
-    std::fprintf(stderr, "kit: cannot decode sound %s: %s\n", s.path.c_str(), Mix_GetError());
 }
 
-Mix_Music* SdlSound::Stream(const std::vector<uint8_t>& bytes) {
-  // A sound file that is no WAV is Ogg or MP3 (LooksLikeSound let it in).
-  if (bytes.size() < 4 || std::memcmp(bytes.data(), "RIFF", 4) == 0) return nullptr;
-  Mix_Music* music = Mix_LoadMUS_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
-  if (music && Mix_MusicDuration(music) > STREAM_SECONDS) return music;
-  if (music) Mix_FreeMusic(music);
-  return nullptr;
+void SdlSound::Install(int handle, std::unique_ptr<PreparedSound> prepared) {
+  Sound& s = sounds[size_t(handle)];
+  s.decoding = false;
+  s.playable = std::move(prepared);
+  if (s.Music()) s.voices = 1;
+  if (s.Chunk()) Mix_VolumeChunk(s.Chunk(), s.volume);
 }
 
-Mix_Chunk* SdlSound::Decode(const std::vector<uint8_t>& bytes, std::unique_ptr<Uint8[]>& samples) {
-  Mix_Chunk* decoded = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
-  if (!decoded) return nullptr;
-  samples.reset(new (std::nothrow) Uint8[decoded->alen]);
-  Mix_Chunk* exact = samples ? Mix_QuickLoad_RAW(samples.get(), decoded->alen) : nullptr;
-  if (exact) std::memcpy(samples.get(), decoded->abuf, decoded->alen);
-  Mix_FreeChunk(decoded);
-  if (!exact) samples.reset();
-  return exact;
+void SdlSound::InstallFinished() {
+  int handle = 0;
+  std::unique_ptr<PreparedSound> prepared;
+  while (decoder.TakeFinished(handle, prepared)) Install(handle, std::move(prepared));
 }
 
 void SdlSound::LimitOutput(void* self, Uint8* stream, int bytes) {
@@ -133,13 +120,19 @@ SdlSound::Sound* SdlSound::Find(int handle) {
   return handle > 0 && size_t(handle) < sounds.size() ? &sounds[size_t(handle)] : nullptr;
 }
 
+SdlSound::Sound* SdlSound::Ready(int handle) {
+  Sound* s = Find(handle);
+  if (s && s->decoding) Install(handle, decoder.Take(handle));
+  return s;
+}
+
 bool SdlSound::VoicePlaying(const Sound& s, int voice) const {
   int ch = s.channel[voice];
-  return open && ch >= 0 && Mix_Playing(ch) && Mix_GetChunk(ch) == s.chunk;
+  return open && ch >= 0 && Mix_Playing(ch) && Mix_GetChunk(ch) == s.Chunk();
 }
 
 void SdlSound::Play(int handle, int mode) {
-  Sound* s = Find(handle);
+  Sound* s = Ready(handle);
   if (!s) return;
   bool loop = mode == PLAY_LOOP;
   if (!open) {
@@ -147,12 +140,12 @@ void SdlSound::Play(int handle, int mode) {
     s->silentLooping = loop;
     return;
   }
-  if (s->music) {
+  if (s->Music()) {
     Mix_VolumeMusic(MusicVolume(s->volume));
-    if (Mix_PlayMusic(s->music, loop ? -1 : 0) == 0) streaming = handle;
+    if (Mix_PlayMusic(s->Music(), loop ? -1 : 0) == 0) streaming = handle;
     return;
   }
-  if (!s->chunk) return;
+  if (!s->Chunk()) return;
   // A free voice if there is one, else the oldest restarts.
   int voice = s->nextVoice;
   for (int i = 0; i < s->voices; ++i) {
@@ -163,7 +156,7 @@ void SdlSound::Play(int handle, int mode) {
     }
   }
   if (VoicePlaying(*s, voice)) Mix_HaltChannel(s->channel[voice]);
-  s->channel[voice] = Mix_PlayChannel(-1, s->chunk, loop ? -1 : 0);
+  s->channel[voice] = Mix_PlayChannel(-1, s->Chunk(), loop ? -1 : 0);
   s->nextVoice = (voice + 1) % s->voices;
 }
 
@@ -171,7 +164,7 @@ int SdlSound::IsPlaying(int handle) {
   Sound* s = Find(handle);
   if (!s) return 0;
   if (!open) return s->silentPlaying ? 1 : 0;
-  if (s->music) return streaming == handle && Mix_PlayingMusic() ? 1 : 0;
+  if (s->Music()) return streaming == handle && Mix_PlayingMusic() ? 1 : 0;
   for (int v = 0; v < s->voices; ++v)
     if (VoicePlaying(*s, v)) return 1;
   return 0;
@@ -181,7 +174,7 @@ void SdlSound::Stop(int handle) {
   Sound* s = Find(handle);
   if (!s) return;
   s->silentPlaying = s->silentLooping = false;
-  if (s->music) {
+  if (s->Music()) {
     if (open && streaming == handle) Mix_HaltMusic();
     if (streaming == handle) streaming = 0;
     return;
@@ -197,12 +190,15 @@ void SdlSound::SetVolume(int volume, int handle) {
   if (!s) return;
   int v = volume < 0 ? 0 : volume > 255 ? 255 : volume;
   s->volume = (v * MIX_MAX_VOLUME + 127) / 255;
-  if (s->chunk) Mix_VolumeChunk(s->chunk, s->volume);
-  if (s->music && streaming == handle) Mix_VolumeMusic(MusicVolume(s->volume));
+  if (s->Chunk()) Mix_VolumeChunk(s->Chunk(), s->volume);
+  if (s->Music() && streaming == handle) Mix_VolumeMusic(MusicVolume(s->volume));
 }
 
 void SdlSound::EndFrame() {
-  if (open) return;
+  if (open) {
+    InstallFinished();
+    return;
+  }
   for (Sound& s : sounds)
     if (!s.silentLooping) s.silentPlaying = false;
 }

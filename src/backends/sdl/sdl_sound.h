@@ -3,7 +3,14 @@
 // mixer's decoders leave their buffers up to twice as large as the sound),
 // and plays on mixer channels, except a long compressed piece (music),
 // which plays streamed from its file bytes with one voice: decoded, a minute
-// of music would hold ten megabytes. The mixer streams one piece at a time;
+// of music would hold ten megabytes.
+//
+// The files are read when loaded and decoded on a worker thread
+// (sound_decoder.h), so start-up does not wait for them; a sound asked to
+// play before the worker has reached it is decoded at once (or waited for,
+// when the worker is on it), so it sounds exactly as if it had been decoded
+// at load. Without a worker (`decodeOnWorker` false: a program of one
+// thread) each is decoded as it is loaded. The mixer streams one piece at a time;
 // starting another stops the first (the game has one); a handle has up to
 // `playBuffers` voices, so the same sound can overlap itself that many times
 // (the oldest voice restarts when all are busy).
@@ -27,6 +34,7 @@
 #include <SDL_mixer.h>
 
 #include "backends/sdl/output_limiter.h"
+#include "backends/sdl/sound_decoder.h"
 
 #include <memory>
 #include <string>
@@ -34,7 +42,8 @@
 
 class SdlSound {
  public:
-  SdlSound() = default;
+  SdlSound() : SdlSound(true) {}
+  explicit SdlSound(bool decodeOnWorker) : useWorker(decodeOnWorker) {}
   ~SdlSound() { Close(); }
   SdlSound(const SdlSound&) = delete;
   SdlSound& operator=(const SdlSound&) = delete;
@@ -60,29 +69,30 @@ class SdlSound {
   static constexpr int MAX_VOICES = 8;
   static constexpr int CHANNELS = 64;
   struct Sound {
-    Mix_Chunk* chunk = nullptr;        // plays `samples`; freed before them
-    std::unique_ptr<Uint8[]> samples;  // in the device's format
-    Mix_Music* music = nullptr;        // a streamed piece, read from `file`
-    std::vector<uint8_t> file;         // also a file kept until the first press
-    std::string path;                  // for messages
+    std::unique_ptr<PreparedSound> playable;  // null while decoding, silent or undecodable
+    std::vector<uint8_t> file;                // kept until the first press
+    std::string path;                         // for messages
     int volume = MIX_MAX_VOLUME;
     int voices = 1;
     int channel[MAX_VOICES] = {-1, -1, -1, -1, -1, -1, -1, -1};
     int nextVoice = 0;
+    bool decoding = false;  // with the worker
     bool silentPlaying = false, silentLooping = false;
+    Mix_Chunk* Chunk() const { return playable ? playable->chunk : nullptr; }
+    Mix_Music* Music() const { return playable ? playable->music : nullptr; }
   };
   bool OpenDevice();
-  // Makes `s` playable from its file bytes: streamed or decoded.
-  static void Prepare(Sound& s, std::vector<uint8_t> bytes);
+  // Makes the sound `handle` playable from its file bytes: on the worker, or
+  // here without one.
+  void Prepare(int handle, std::vector<uint8_t> bytes);
+  // Gives the sound `handle` what was prepared of it.
+  void Install(int handle, std::unique_ptr<PreparedSound> prepared);
+  // Installs the sounds the worker has finished.
+  void InstallFinished();
+  // The sound `handle`, its decoding finished first if it is under way.
+  Sound* Ready(int handle);
   Sound* Find(int handle);
   bool VoicePlaying(const Sound& s, int voice) const;
-  // `bytes` as a streamed piece when it is compressed music longer than
-  // STREAM_SECONDS; null otherwise (then it is decoded whole).
-  static Mix_Music* Stream(const std::vector<uint8_t>& bytes);
-  static constexpr double STREAM_SECONDS = 10.0;
-  // The decoded sound of `bytes` in a buffer of its own size; null on failure.
-  static Mix_Chunk* Decode(const std::vector<uint8_t>& bytes, std::unique_ptr<Uint8[]>& samples);
-
   // The mixer's volume for a piece of music at `volume` (0..128).
   int MusicVolume(int volume) const {
     return limited ? (volume + OutputLimiter::HEADROOM / 2) / OutputLimiter::HEADROOM : volume;
@@ -94,6 +104,8 @@ class SdlSound {
   bool limited = false;  // the device plays 16-bit stereo: the limiter runs
   OutputLimiter limiter;
   bool waitingForPress = false;
+  const bool useWorker = true;
+  SoundDecoder decoder;
   int streaming = 0;  // handle of the piece the mixer streams, 0 none
   std::vector<Sound> sounds = std::vector<Sound>(1);  // index = handle; 0 unused
 };
