@@ -94,6 +94,9 @@ void LoadAssets() {
     if (s.slot < 0 || s.slot >= SHEET_SLOTS || s.cells > SHEET_CELLS) continue;
     LoadImageSheet(s.path, s.cells, s.columns, s.rows, s.cellW, s.cellH, gs.imageSheets[s.slot]);
   }
+  // The title shows first: its picture goes ahead of the others where they
+  // decode in the background.
+  DecodeImageFirst(gs.imageSheets[SHEET_TITLE][0]);
   gs.bgmHandles[BGM_BATTLE1] = LoadSound("./mydat/sound/bgm/BGM_BATTLE1.mp3", 3);
   for (int i = 0; i < SE_COUNT; ++i)
     if (SOUND_PATHS.path[i]) gs.seHandles[i] = LoadSound(SOUND_PATHS.path[i], 3);

@@ -52,6 +52,7 @@ int LoadImageSheet(const char* path, int cells, int columns, int rows, int cellW
                    int* handles) {
   return activeBackend->LoadImageSheet(path, cells, columns, rows, cellW, cellH, handles);
 }
+void DecodeImageFirst(int handle) { activeBackend->DecodeImageFirst(handle); }
 void DrawImageRotated(float x, float y, double scale, double angle, int handle, int transparent,
                       int flip) {
   if (handle <= 0) return;

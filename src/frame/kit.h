@@ -82,6 +82,9 @@ class KitBackend {
   // Pictures.
   virtual int LoadImageSheet(const char* path, int cells, int columns, int rows, int cellW,
                              int cellH, int* handles) = 0;
+  // A hint that the picture of `handle` is the first to be drawn: a backend
+  // that decodes pictures in the background does its sheet before the others.
+  virtual void DecodeImageFirst(int handle) {}
   virtual void DrawImageRotated(float x, float y, double scale, double angle, int handle,
                                 int transparent, int flip) = 0;
   virtual void SetBlendMode(int mode, int param) = 0;
@@ -143,6 +146,7 @@ void KitFilesWritten();
 
 int LoadImageSheet(const char* path, int cells, int columns, int rows, int cellW, int cellH,
                    int* handles);
+void DecodeImageFirst(int handle);
 void DrawImageRotated(float x, float y, double scale, double angle, int handle, int transparent,
                       int flip);
 void SetBlendMode(int mode, int param);

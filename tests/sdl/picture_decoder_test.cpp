@@ -77,6 +77,16 @@ TEST(PictureDecoder, WithoutAWorkerSheetsDecodeOnlyWhenAsked) {
   EXPECT_EQ(id, 2);
   EXPECT_FALSE(decoder.DecodeOneHere()) << "nothing left";
 
+  // The sheet drawn first goes ahead of those submitted before it.
+  for (int later = 4; later < 8; ++later) decoder.Submit(later, png, kGrid);
+  decoder.Prefer(6);
+  decoder.Prefer(99);  // never submitted: nothing moves
+  for (int expected : {6, 4, 5, 7}) {
+    ASSERT_TRUE(decoder.DecodeOneHere());
+    ASSERT_TRUE(decoder.TakeFinished(id, sheet));
+    EXPECT_EQ(id, expected);
+  }
+
   PictureDecoder threaded;
   threaded.Submit(0, png, kGrid);
   EXPECT_FALSE(threaded.DecodeOneHere()) << "the worker decodes";

@@ -282,4 +282,18 @@ TEST_F(SdlImages, AlphaAndAdditiveBlendWithBrightness) {
   EXPECT_EQ(PixelAt(*kit, 90, 10), 0x404040u);
 }
 
+// A picture drawn at alpha 0 right after loading (the fade overlay on the
+// first frames) is not decoded for it, and shows when next drawn visibly.
+TEST_F(SdlImages, APictureFirstDrawnHiddenShowsWhenDrawnVisibly) {
+  folder.Write("white.png", SolidPng(10, 10, 0xFFFFFFFF));
+  int h[1];
+  ASSERT_EQ(kit->LoadImageSheet(folder.Path("white.png").c_str(), 1, 1, 1, 10, 10, h), 0);
+  kit->SetBlendMode(BLEND_ALPHA, 0);
+  kit->DrawImageRotated(10, 10, 1.0, 0.0, h[0], 1, 0);
+  EXPECT_EQ(PixelAt(*kit, 10, 10), 0u);
+  kit->SetBlendMode(BLEND_ALPHA, 255);
+  kit->DrawImageRotated(10, 10, 1.0, 0.0, h[0], 1, 0);
+  EXPECT_EQ(PixelAt(*kit, 10, 10), 0xFFFFFFu);
+}
+
 }  // namespace

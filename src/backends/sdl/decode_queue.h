@@ -60,6 +60,14 @@ class DecodeQueue {
     return result;
   }
 
+  // Moves the job `id`, when not begun, ahead of the others.
+  void Prefer(int id) {
+    std::lock_guard<std::mutex> lock(mutex);
+    auto entry =
+        std::find_if(queued.begin(), queued.end(), [&](const Entry& e) { return e.id == id; });
+    if (entry != queued.end()) std::rotate(queued.begin(), entry, entry + 1);
+  }
+
   // A finished result, without waiting; false when none is finished.
   bool TakeFinished(int& id, std::unique_ptr<Result>& result) {
     std::lock_guard<std::mutex> lock(mutex);

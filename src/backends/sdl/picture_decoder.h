@@ -69,6 +69,8 @@ class PictureDecoder {
   // The sheet `id`: decoded here at once if the worker has not begun it,
   // else when the worker is done with it. Null for an id never submitted.
   std::unique_ptr<DecodedSheet> Take(int id) { return queue.Take(id); }
+  // Moves the sheet `id`, when not begun, ahead of the others.
+  void Prefer(int id) { queue.Prefer(id); }
   // A finished sheet, without waiting; false when none is finished.
   bool TakeFinished(int& id, std::unique_ptr<DecodedSheet>& sheet) {
     return queue.TakeFinished(id, sheet);

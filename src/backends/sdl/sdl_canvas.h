@@ -42,6 +42,8 @@ class SdlCanvas {
   // Kit state: blend mode and parameter (0..255), brightness (0..255 each).
   void SetBlend(int mode, int param);
   void SetBrightness(int r, int g, int b);
+  // Whether draws with the current blend show nothing (blended at 0).
+  bool Hidden() const { return blendMode != 0 && blendParam <= 0; }
   void SetBilinear(bool on) { bilinear = on; }
   bool Bilinear() const { return bilinear; }
   // Applies the current filter to a texture.
@@ -79,7 +81,6 @@ class SdlCanvas {
     bool fill;
     uint8_t r, g, b;
   };
-  bool Hidden() const { return blendMode != 0 && blendParam <= 0; }
   SDL_BlendMode SdlBlend(bool textured) const;
   void Tint(uint8_t r, uint8_t g, uint8_t b, uint8_t out[3]) const;
   void RenderQuad(const Quad& q, SDL_BlendMode mode);

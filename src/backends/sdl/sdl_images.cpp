@@ -116,6 +116,9 @@ void SdlImages::Draw(float x, float y, double scale, double angle, int handle, b
   if (handle <= 0 || size_t(handle) >= handles.size()) return;
   const Handle& h = handles[size_t(handle)];
   Sheet& sheet = sheets[size_t(h.sheet)];
+  // A picture that cannot show needs no pixels yet (the fade overlay at 0 on
+  // the first frames): its sheet is left to the worker.
+  if (canvas.Hidden()) return;
   if (sheet.pending) Upload(h.sheet, decoder.Take(h.sheet));
   const Cell& c = sheet.cells[size_t(h.cell)];
   if (c.texture < 0) return;
@@ -125,6 +128,12 @@ void SdlImages::Draw(float x, float y, double scale, double angle, int handle, b
   const double cosA = std::cos(angle), sinA = std::sin(angle);
   canvas.DrawQuad(textures[size_t(c.texture)], c.src, float(x + dx * cosA - dy * sinA),
                   float(y + dx * sinA + dy * cosA), scale, angle, flip);
+}
+
+void SdlImages::DecodeFirst(int handle) {
+  if (handle <= 0 || size_t(handle) >= handles.size()) return;
+  const int sheet = handles[size_t(handle)].sheet;
+  if (sheets[size_t(sheet)].pending) decoder.Prefer(sheet);
 }
 
 void SdlImages::ApplyFilter() {

@@ -36,6 +36,8 @@ class SdlImages {
   int LoadSheet(const char* path, int cells, int columns, int rows, int cellW, int cellH,
                 int* handles);
   void Draw(float x, float y, double scale, double angle, int handle, bool flip);
+  // Moves the sheet of `handle`, when not decoded yet, ahead of the others.
+  void DecodeFirst(int handle);
   // After a change of the filter: re-applies it to every texture.
   void ApplyFilter();
   // Makes textures of the sheets decoded so far (after a frame is shown).

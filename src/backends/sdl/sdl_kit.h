@@ -96,6 +96,7 @@ class SdlKit : public KitBackend {
 
   int LoadImageSheet(const char* path, int cells, int columns, int rows, int cellW, int cellH,
                      int* handles) override;
+  void DecodeImageFirst(int handle) override { images.DecodeFirst(handle); }
   void DrawImageRotated(float x, float y, double scale, double angle, int handle, int transparent,
                         int flip) override;
   void SetBlendMode(int mode, int param) override;
