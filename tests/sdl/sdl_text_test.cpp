@@ -25,6 +25,11 @@ TEST(SdlFonts, TheGamesFacesResolveToTheIpaFonts) {
   }
   // An unknown face still gets a Japanese font.
   EXPECT_FALSE(FindFontFile("No Such Face").empty());
+  // The packaged files taken without asking fontconfig are its own answers.
+  for (const char* face : {"MS P明朝", "MS 明朝", "MS ゴシック", "MS Pゴシック", "メイリオ"})
+    EXPECT_EQ(std::filesystem::canonical(FindFontFile(face)),
+              std::filesystem::canonical(FindFontFileThroughFontconfig(face)))
+        << face;
 }
 
 class SdlText : public ::testing::Test {

@@ -10,3 +10,7 @@
 // installed, any font covering Japanese, with one line of warning. "" when
 // there is no Japanese font at all.
 std::string FindFontFile(const std::string& utf8Face);
+
+// Where fontconfig is used: its answer alone, without the shortcut to the
+// files Debian's IPA packages install.
+std::string FindFontFileThroughFontconfig(const std::string& utf8Face);

@@ -2,9 +2,27 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 
 namespace {
+
+// The files of Debian's IPA font packages for the faces the game names,
+// the first choices of the aliases below: found there, a face needs no
+// fontconfig, whose set-up (its whole configuration and font caches) costs
+// more at start-up than opening all the game's fonts.
+struct PackagedFace {
+  const char* face;
+  const char* file;
+};
+constexpr PackagedFace PACKAGED_FACES[] = {
+    {"MS P明朝", "/usr/share/fonts/opentype/ipafont-mincho/ipamp.ttf"},
+    {"MS 明朝", "/usr/share/fonts/opentype/ipafont-mincho/ipam.ttf"},
+    {"MS ゴシック", "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf"},
+    {"MS Pゴシック", "/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf"},
+    {"メイリオ", "/usr/share/fonts/opentype/ipaexfont-gothic/ipaexg.ttf"},
+};
 
 // Strong aliases: the named face is replaced by the IPA face, ahead of
 // anything the system configuration prefers.
@@ -70,6 +88,12 @@ std::string MatchJapanese(FcPattern* pattern) {
 }  // namespace
 
 std::string FindFontFile(const std::string& utf8Face) {
+  for (const PackagedFace& p : PACKAGED_FACES)
+    if (utf8Face == p.face && access(p.file, R_OK) == 0) return p.file;
+  return FindFontFileThroughFontconfig(utf8Face);
+}
+
+std::string FindFontFileThroughFontconfig(const std::string& utf8Face) {
   FcPattern* named = FcPatternCreate();
   FcPatternAddString(named, FC_FAMILY, reinterpret_cast<const FcChar8*>(utf8Face.c_str()));
   std::string file = MatchJapanese(named);
