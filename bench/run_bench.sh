@@ -105,6 +105,16 @@ ok="$(awk -v a="$p99" -v b="$worst" 'BEGIN { print (a <= 17.5 && b <= 34) ? 1 : 
 row "Frame pacing: \`playtest --stage 5 --frames 1200 --frame-log\`, window (Xvfb), wall intervals between presents" \
     "p99 <= 17.5 ms, worst <= 34 ms" "p50 $p50, p99 $p99, worst $worst ms; $late late by > 2 ms; $ups updates/s (load $l)" \
     "$(verdict "$ok")"
+# The same run from its second second on: with --stage 5 the game starts in
+# the stage while the picture worker still decodes, so its first frames wait
+# for uploads a player would meet behind the title.
+tail -n +61 "$work/pace.log" > "$work/pace-settled.log"
+read -r p50 p99 worst late ups <<< "$(pacing "$work/pace-settled.log")"
+echo "== the same from frame 60 on: p50 $p50 ms, p99 $p99 ms, worst $worst ms, $late late by > 2 ms"
+ok="$(awk -v a="$p99" -v b="$worst" 'BEGIN { print (a <= 17.5 && b <= 34) ? 1 : 0 }')"
+row "The same run from frame 60 on (the stage's pictures uploaded)" \
+    "p99 <= 17.5 ms, worst <= 34 ms" "p50 $p50, p99 $p99, worst $worst ms; $late late by > 2 ms (load $l)" \
+    "$(verdict "$ok")"
 peak_kib="$(cat "$work/rss")"
 row "Peak resident memory of the same run (every picture and sound loaded)" "<= 200 MiB" \
     "$((peak_kib / 1024)) MiB (load $l)" "$(verdict "$(at_most "$((peak_kib / 1024))" 200)")"

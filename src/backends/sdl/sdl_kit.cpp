@@ -132,6 +132,9 @@ int SdlKit::StartWindow() {
   vsync = window && SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0 &&
           mode.refresh_rate == REFRESH_FOR_VSYNC;
   renderer = window ? CreateRenderer(vsync) : nullptr;
+  finishGl = std::strncmp(RendererName(), "opengl", 6) == 0
+                 ? reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"))
+                 : nullptr;
   if (!renderer || !canvas.Create(renderer, width, height, !options.keepBackBuffer)) {
     std::fprintf(stderr, "cannot start the kit: no window: %s\n", SDL_GetError());
     Shutdown();
@@ -161,6 +164,7 @@ void SdlKit::Shutdown() {
   if (window) SDL_DestroyWindow(window);
   if (screen) SDL_FreeSurface(screen);
   renderer = nullptr;
+  finishGl = nullptr;
   window = nullptr;
   screen = nullptr;
   if (started) {
@@ -210,11 +214,30 @@ void SdlKit::Present() {
     images.UploadDecoded();
     return;
   }
+  if (options.paceFrames && !vsync) {
+    // Drawn to the end, then shown at its deadline: a frame that took longer
+    // to update and draw is not shown later than its neighbours.
+    images.DecodeOneQueued();  // in the time the frame would wait anyway
+    images.UploadDecoded();
+    FinishDrawing();
+    WaitForNextFrame();
+    canvas.PresentToWindow();
+    if (onPresented) onPresented();
+    return;
+  }
+  // With vsync the display holds the frame back at the present.
   canvas.PresentToWindow();
   if (onPresented) onPresented();
-  images.DecodeOneQueued();  // in the time the frame would wait anyway
+  images.DecodeOneQueued();
   images.UploadDecoded();
   if (options.paceFrames) WaitForNextFrame();
+}
+
+void SdlKit::FinishDrawing() {
+  SDL_RenderFlush(renderer);
+  // A CPU rasteriser (llvmpipe) draws the queued commands only when made to
+  // finish, else at the swap, which would then take as long as the drawing.
+  if (finishGl) finishGl();
 }
 
 void SdlKit::WaitForNextFrame() {

@@ -120,6 +120,7 @@ class SdlKit : public KitBackend {
   int StartWindow();
   int StartOffscreen();
   SDL_Renderer* CreateRenderer(bool vsync);
+  void FinishDrawing();
   void WaitForNextFrame();
   void ToggleFullscreen();
 
@@ -134,6 +135,7 @@ class SdlKit : public KitBackend {
   SDL_Window* window = nullptr;
   SDL_Surface* screen = nullptr;  // off-screen target
   SDL_Renderer* renderer = nullptr;
+  void (*finishGl)() = nullptr;  // glFinish of an OpenGL renderer
   SdlCanvas canvas;
   SdlImages images{canvas, options.decodeOnWorker};
   SdlText text{canvas};
