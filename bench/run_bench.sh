@@ -31,11 +31,15 @@ verdict() { if [ "$1" = 1 ]; then echo met; else echo "not met"; fi; }
 # 1. The benchmarks, kept as JSON for the table.
 echo "== benchmarks (load $(load))"
 (cd "$build" && bin/benchmarks --benchmark_out="$work/bench.json" --benchmark_out_format=json "$@")
-# bm NAME FIELD: a field of the benchmark whose name starts with NAME.
+# The window benchmarks again with OpenGL named (on Xvfb, Mesa's llvmpipe),
+# to compare with the renderer the kit chose.
+(cd "$build" && SDL_RENDER_DRIVER=opengl bin/benchmarks --benchmark_filter='BM_Sdl(Typical|Busiest)StageFrame' \
+   --benchmark_out="$work/bench-gl.json" --benchmark_out_format=json "$@" >/dev/null)
+# bm NAME FIELD [JSON]: a field of the benchmark whose name starts with NAME.
 bm() {
   awk -v name="\"$1" -v field="\"$2\":" '
     $1 == "\"name\":" { inside = index($2, name) == 1 }
-    inside && $1 == field { v = $2; sub(/,$/, "", v); print v; exit }' "$work/bench.json"
+    inside && $1 == field { v = $2; sub(/,$/, "", v); gsub(/"/, "", v); print v; exit }' "${3:-$work/bench.json}"
 }
 fmt() { awk -v v="$1" -v f="$2" 'BEGIN { if (v == "") print "-"; else printf f, v }'; }
 # at_most VALUE LIMIT: 1 when VALUE <= LIMIT.
@@ -67,21 +71,31 @@ for name in stage5_fight prologue_play; do
 done
 
 # 3. Start-up as a player waits: from just before the launcher is started to
-# the first title frame handed to the window (wall time), five runs.
+# the first title frame handed to the window (wall time), five runs; then
+# the same with OpenGL named, for comparison.
+# startup [VAR=value...]: the sorted times and their median.
+startup() {
+  local starts=() t0 first
+  for i in 1 2 3 4 5; do
+    t0="$(date +%s%6N)"
+    (cd "$build/run" && env "$@" "$playtest" --frames 1 --frame-log "$work/start.log" >/dev/null)
+    first="$(head -n 1 "$work/start.log")"
+    starts+=("$(awk -v a="$t0" -v b="$first" 'BEGIN { printf "%.3f", (b - a) / 1e6 }')")
+  done
+  echo "$(printf '%s\n' "${starts[@]}" | sort -n | sed -n 3p)|$(printf '%s\n' "${starts[@]}" | sort -n | tr '\n' ' ')"
+}
+chosen="$(bm BM_SdlTypicalStageFrame label)"
 l="$(load)"
-starts=()
-for i in 1 2 3 4 5; do
-  t0="$(date +%s%6N)"
-  (cd "$build/run" && "$playtest" --frames 1 --frame-log "$work/start.log" >/dev/null)
-  first="$(head -n 1 "$work/start.log")"
-  starts+=("$(awk -v a="$t0" -v b="$first" 'BEGIN { printf "%.3f", (b - a) / 1e6 }')")
-done
-start_sorted="$(printf '%s\n' "${starts[@]}" | sort -n | tr '\n' ' ')"
-start_median="$(printf '%s\n' "${starts[@]}" | sort -n | sed -n 3p)"
+IFS='|' read -r start_median start_sorted <<< "$(startup)"
 echo "== start-up to the first title frame in a window, 5 runs: $start_sorted s (load $l)"
-row "Start-up: process start to the first title frame in a window (Xvfb), wall, median of 5" \
+row "Start-up: process start to the first title frame in a window (Xvfb, ${chosen:-?} renderer), wall, median of 5" \
     "<= 0.5 s" "$start_median s (runs: $start_sorted) (load $l)" \
     "$(verdict "$(at_most "$start_median" 0.5)")"
+l="$(load)"
+IFS='|' read -r start_median start_sorted <<< "$(startup SDL_RENDER_DRIVER=opengl)"
+echo "== the same with SDL_RENDER_DRIVER=opengl: $start_sorted s (load $l)"
+row "The same with \`SDL_RENDER_DRIVER=opengl\` (Mesa's llvmpipe), for comparison" \
+    "-" "$start_median s (runs: $start_sorted) (load $l)" "-"
 
 # 4. Frame pacing as a player sees it: 1200 frames of stage 5 in a window,
 # the interval between frames handed to the window. A frame is late when it
@@ -97,27 +111,19 @@ pacing() {
     }' "$work/intervals"
 }
 l="$(load)"
-(cd "$build/run" && /usr/bin/time -f "%M" -o "$work/rss" "$playtest" --stage 5 --frames 1200 \
+(cd "$build/run" && /usr/bin/time -f "%M %U %S" -o "$work/rss" "$playtest" --stage 5 --frames 1200 \
    --frame-log "$work/pace.log" >/dev/null)
 read -r p50 p99 worst late ups <<< "$(pacing "$work/pace.log")"
 echo "== frame pacing, 1200 frames of stage 5 in a window: p50 $p50 ms, p99 $p99 ms, worst $worst ms, $late late by > 2 ms, $ups updates/s (load $l)"
 ok="$(awk -v a="$p99" -v b="$worst" 'BEGIN { print (a <= 17.5 && b <= 34) ? 1 : 0 }')"
-row "Frame pacing: \`playtest --stage 5 --frames 1200 --frame-log\`, window (Xvfb), wall intervals between presents" \
+row "Frame pacing: \`playtest --stage 5 --frames 1200 --frame-log\`, window (Xvfb, ${chosen:-?} renderer), wall intervals between presents" \
     "p99 <= 17.5 ms, worst <= 34 ms" "p50 $p50, p99 $p99, worst $worst ms; $late late by > 2 ms; $ups updates/s (load $l)" \
     "$(verdict "$ok")"
-# The same run from its second second on: with --stage 5 the game starts in
-# the stage while the picture worker still decodes, so its first frames wait
-# for uploads a player would meet behind the title.
-tail -n +61 "$work/pace.log" > "$work/pace-settled.log"
-read -r p50 p99 worst late ups <<< "$(pacing "$work/pace-settled.log")"
-echo "== the same from frame 60 on: p50 $p50 ms, p99 $p99 ms, worst $worst ms, $late late by > 2 ms"
-ok="$(awk -v a="$p99" -v b="$worst" 'BEGIN { print (a <= 17.5 && b <= 34) ? 1 : 0 }')"
-row "The same run from frame 60 on (the stage's pictures uploaded)" \
-    "p99 <= 17.5 ms, worst <= 34 ms" "p50 $p50, p99 $p99, worst $worst ms; $late late by > 2 ms (load $l)" \
-    "$(verdict "$ok")"
-peak_kib="$(cat "$work/rss")"
+read -r peak_kib user sys < "$work/rss"
 row "Peak resident memory of the same run (every picture and sound loaded)" "<= 200 MiB" \
     "$((peak_kib / 1024)) MiB (load $l)" "$(verdict "$(at_most "$((peak_kib / 1024))" 200)")"
+row "CPU time of the same run (all threads, start-up included), per frame" "-" \
+    "$(awk -v u="$user" -v s="$sys" 'BEGIN { printf "%.1f ms", (u + s) * 1000 / 1200 }') (load $l)" "-"
 
 # 5. The same on a loaded machine: two busy loops take both cores' worth of
 # time beside the game.
@@ -138,12 +144,12 @@ row "Frame pacing with two busy loops beside the game (same run)" "60 updates/s"
 
 # 6. The benchmarks' figures (load $bench_load when they started).
 hm() { fmt "$(bm "$1" "$2")" "$3"; }
-add_frame_row() {  # NAME WHAT GOAL_TEXT ms_mean|ms_worst LIMIT_MS
+add_frame_row() {  # NAME WHAT GOAL_TEXT ms_mean|ms_worst LIMIT_MS [JSON]
   local mean worst
-  mean="$(bm "$1" ms_mean)"; worst="$(bm "$1" ms_worst)"
+  mean="$(bm "$1" ms_mean "${6:-}")"; worst="$(bm "$1" ms_worst "${6:-}")"
   if [ -z "$mean" ]; then row "$2" "$3" "not run" "-"; return; fi
   row "$2" "$3" "mean $(fmt "$mean" %.3f) ms, worst $(fmt "$worst" %.2f) ms (load $bench_load)" \
-      "$(verdict "$(at_most "$(bm "$1" "$4")" "$5")")"
+      "$(verdict "$(at_most "$(bm "$1" "$4" "${6:-}")" "$5")")"
 }
 add_frame_row BM_QuietStageFrame "Quiet stage frame (stage 0), headless, wall, benchmark" "worst <= 2 ms" ms_worst 2
 add_frame_row BM_Stage5WavesFrame "Stage 5 with waves 7 and 0 released, headless, wall, benchmark" "worst <= 2 ms" ms_worst 2
@@ -158,8 +164,11 @@ row "Replay of the stage-5 fight, headless, no hashing (the bare simulation), pe
 row "The same with the state hash of every frame, per CPU s, benchmark" ">= 5000 frames/s, within 4 x of bare" \
     "$(fmt "$hashed" %.0f) frames/s (load $bench_load)" \
     "$(verdict "$(awk -v h="$hashed" -v b="$bare" 'BEGIN { print (h >= 5000 && h * 4 >= b) ? 1 : 0 }')")"
-add_frame_row BM_SdlTypicalStageFrame "Typical stage frame (stage 0), window (Xvfb, opengl on llvmpipe), no pacing, wall, benchmark" "mean <= 8 ms" ms_mean 8
+add_frame_row BM_SdlTypicalStageFrame "Typical stage frame (stage 0), window (Xvfb, the kit's choice: ${chosen:-?} renderer), no pacing, wall, benchmark" "mean <= 8 ms" ms_mean 8
 add_frame_row BM_SdlBusiestStageFrame "Busiest stage frame (stage 5, both waves), same" "mean <= 14 ms" ms_mean 14
+gl="$work/bench-gl.json"
+add_frame_row BM_SdlTypicalStageFrame "Typical stage frame with \`SDL_RENDER_DRIVER=opengl\` (Mesa's llvmpipe on Xvfb), for comparison" "mean <= 8 ms" ms_mean 8 "$gl"
+add_frame_row BM_SdlBusiestStageFrame "Busiest stage frame with \`SDL_RENDER_DRIVER=opengl\`, same" "mean <= 14 ms" ms_mean 14 "$gl"
 [ -n "$(bm BM_StartUpToFirstFrameHeadless state_block_MiB)" ] && \
 row "\`GameStateBlock\`, sizeof" "<= 16 MiB" "$(hm BM_StartUpToFirstFrameHeadless state_block_MiB '%.1f MiB')" \
     "$(verdict "$(at_most "$(bm BM_StartUpToFirstFrameHeadless state_block_MiB)" 16)")"

@@ -107,6 +107,7 @@ void SdlFrames(benchmark::State& state, void (*launch)()) {
   if (!StartGameForBench(state, kit, 3)) return;
   TimeFrames(state, launch, 240);
   state.counters["peak_rss_MiB"] = PeakRssMiB();
+  state.SetLabel(kit.RendererName());
   GameShutDown();
   KitUseBackend(nullptr);
 }

@@ -53,6 +53,7 @@ int LoadImageSheet(const char* path, int cells, int columns, int rows, int cellW
   return activeBackend->LoadImageSheet(path, cells, columns, rows, cellW, cellH, handles);
 }
 void DecodeImageFirst(int handle) { activeBackend->DecodeImageFirst(handle); }
+void KitFinishLoading() { activeBackend->FinishLoading(); }
 void DrawImageRotated(float x, float y, double scale, double angle, int handle, int transparent,
                       int flip) {
   if (handle <= 0) return;

@@ -85,6 +85,10 @@ class KitBackend {
   // A hint that the picture of `handle` is the first to be drawn: a backend
   // that decodes pictures in the background does its sheet before the others.
   virtual void DecodeImageFirst(int handle) {}
+  // Makes every picture and sound loaded so far ready to draw and play,
+  // waiting for what is still being decoded: the work a title screen hides,
+  // done before a stage's first frame so that frame is not late.
+  virtual void FinishLoading() {}
   virtual void DrawImageRotated(float x, float y, double scale, double angle, int handle,
                                 int transparent, int flip) = 0;
   virtual void SetBlendMode(int mode, int param) = 0;
@@ -147,6 +151,7 @@ void KitFilesWritten();
 int LoadImageSheet(const char* path, int cells, int columns, int rows, int cellW, int cellH,
                    int* handles);
 void DecodeImageFirst(int handle);
+void KitFinishLoading();
 void DrawImageRotated(float x, float y, double scale, double angle, int handle, int transparent,
                       int flip);
 void SetBlendMode(int mode, int param);

@@ -121,6 +121,9 @@ void ClearStage() {
 }
 
 void SetUpStage() {
+  // Behind the black of a stage change; after the first stage, nothing is
+  // left to load.
+  KitFinishLoading();
   gs.menuCursor = 0;
   SpawnTileGrid();
   gs.frozenFlag = 0;

@@ -36,6 +36,7 @@ class InputTapKit : public KitBackend {
     return inner_.LoadImageSheet(path, cells, columns, rows, cellW, cellH, handles);
   }
   void DecodeImageFirst(int handle) override { inner_.DecodeImageFirst(handle); }
+  void FinishLoading() override { inner_.FinishLoading(); }
   void DrawImageRotated(float x, float y, double scale, double angle, int handle, int transparent,
                         int flip) override {
     inner_.DrawImageRotated(x, y, scale, angle, handle, transparent, flip);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "frame/kit.h"
 #include "sdl/sdl_test_support.h"
 
 namespace {
@@ -72,6 +73,57 @@ TEST(SdlKit, OffscreenRunsRepeatPictureForPicture) {
   std::vector<uint8_t> first = run("first.png"), second = run("second.png");
   ASSERT_GT(first.size(), 1000u);
   EXPECT_TRUE(first == second);
+}
+
+// A stage's first frame must not wait for decoding: after FinishLoading
+// every picture draws and every sound plays without more work, with or
+// without the worker, and a sound that cannot be decoded does not hold it up.
+TEST(SdlKit, FinishLoadingLeavesEveryPictureAndSoundReady) {
+  UseDummyDrivers();
+  TempFolder folder;
+  for (char c : {'0', '1', '2'})
+    folder.Write(std::string("sheet") + c + ".png", GridPng(2, 2, 16, 16));
+  folder.Write("tone.wav", ToneWav(300));
+  folder.Write("broken.wav", {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E'});
+  for (bool onWorker : {true, false}) {
+    SCOPED_TRACE(onWorker ? "decoded on the worker" : "decoded between frames");
+    SdlKitOptions options;
+    options.decodeOnWorker = onWorker;
+    SdlKit kit(options);
+    ASSERT_EQ(kit.Startup(), 0);
+    // Files and grids: each pair is a sheet decoded apart, as the game's are.
+    std::vector<int> lastCells;
+    for (int cells = 1; cells <= 4; ++cells)
+      for (char c : {'0', '1', '2'}) {
+        int h[4];
+        const std::string path = folder.Path(std::string("sheet") + c + ".png");
+        ASSERT_EQ(kit.LoadImageSheet(path.c_str(), cells, 2, 2, 16, 16, h), 0);
+        lastCells.push_back(h[cells - 1]);
+      }
+    std::vector<int> tones;
+    for (int i = 0; i < 8; ++i) tones.push_back(kit.LoadSound(folder.Path("tone.wav").c_str(), 1));
+    testing::internal::CaptureStderr();
+    const int broken = kit.LoadSound(folder.Path("broken.wav").c_str(), 1);
+    ASSERT_GT(broken, 0);
+    ASSERT_GT(kit.LoadsPending(), 0);
+
+    kit.FinishLoading();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(kit.LoadsPending(), 0);
+    for (size_t i = 0; i < lastCells.size(); ++i) {
+      kit.ClearScreen();
+      kit.DrawImageRotated(100, 100, 1.0, 0.0, lastCells[i], 1, 0);
+      const int cell = int(i / 3);  // the last cell of a sheet of i / 3 + 1 cells
+      EXPECT_EQ(PixelAt(kit, 100, 100), CellColour(cell)) << "sheet " << i;
+    }
+    for (int tone : tones) {
+      kit.PlaySound(tone, PLAY_BACK, 1);
+      EXPECT_EQ(kit.IsSoundPlaying(tone), 1);
+    }
+    kit.PlaySound(broken, PLAY_BACK, 1);
+    EXPECT_EQ(kit.IsSoundPlaying(broken), 0);
+    kit.Shutdown();
+  }
 }
 
 TEST(SdlKit, OffscreenInputComesFromTheInjectedState) {

@@ -206,10 +206,12 @@ void SdlCanvas::SubtractOnCpu(SDL_Rect area, Draw draw) {
 }
 
 void SdlCanvas::PresentToWindow() {
-  if (!back) {
-    SDL_RenderPresent(renderer);
-    return;
-  }
+  ComposeWindow();
+  ShowWindow();
+}
+
+void SdlCanvas::ComposeWindow() {
+  if (!back) return;
   SDL_SetRenderTarget(renderer, nullptr);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -227,8 +229,11 @@ void SdlCanvas::PresentToWindow() {
   ApplyFilter(back);
   SDL_SetTextureBlendMode(back, SDL_BLENDMODE_NONE);
   SDL_RenderCopy(renderer, back, nullptr, &fit);
+}
+
+void SdlCanvas::ShowWindow() {
   SDL_RenderPresent(renderer);
-  SDL_SetRenderTarget(renderer, back);
+  if (back) SDL_SetRenderTarget(renderer, back);
 }
 
 SDL_Surface* SdlCanvas::ReadBack() {

@@ -63,6 +63,12 @@ class SdlCanvas {
 
   // Shows the back buffer on the renderer's own output, letterboxed.
   void PresentToWindow();
+  // The same in two steps, so the frame can be drawn to the end before its
+  // deadline and only handed over at it: the back buffer drawn onto the
+  // window's buffer (nothing when drawing straight to the window), then the
+  // window's buffer shown.
+  void ComposeWindow();
+  void ShowWindow();
   // The back buffer as a new ARGB8888 surface (caller frees); null on failure
   // or when the canvas draws straight to the window.
   SDL_Surface* ReadBack();

@@ -112,6 +112,16 @@ void SdlImages::UploadDecoded() {
   while (decoder.TakeFinished(index, decoded)) Upload(index, std::move(decoded));
 }
 
+void SdlImages::FinishLoading() {
+  UploadDecoded();
+  for (size_t i = 0; i < sheets.size(); ++i)
+    if (sheets[i].pending) Upload(int(i), decoder.Take(int(i)));
+}
+
+int SdlImages::PendingSheets() const {
+  return int(std::count_if(sheets.begin(), sheets.end(), [](const Sheet& s) { return s.pending; }));
+}
+
 void SdlImages::Draw(float x, float y, double scale, double angle, int handle, bool flip) {
   if (handle <= 0 || size_t(handle) >= handles.size()) return;
   const Handle& h = handles[size_t(handle)];

@@ -42,6 +42,11 @@ class SdlImages {
   void ApplyFilter();
   // Makes textures of the sheets decoded so far (after a frame is shown).
   void UploadDecoded();
+  // Makes textures of every sheet: those the worker has not begun are
+  // decoded here meanwhile.
+  void FinishLoading();
+  // Sheets loaded but not yet made into textures.
+  int PendingSheets() const;
   // Without a worker: decodes the next sheet waiting (after a frame is shown).
   void DecodeOneQueued() { decoder.DecodeOneHere(); }
   void Clear();

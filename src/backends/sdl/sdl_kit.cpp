@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "backends/sdl/display_probe.h"
 #include "backends/sdl/sjis_converter.h"
 
 namespace {
@@ -103,7 +104,22 @@ SDL_Renderer* SdlKit::CreateRenderer(bool withVsync) {
   Uint32 flags = SDL_RENDERER_TARGETTEXTURE | (withVsync ? SDL_RENDERER_PRESENTVSYNC : 0);
   static constexpr const char* GPU_FIRST[] = {"opengl", "opengles2", "software"};
   static constexpr const char* SOFTWARE_FIRST[] = {"software", "opengl", "opengles2"};
-  const auto& order = options.softwareRendererFirst ? SOFTWARE_FIRST : GPU_FIRST;
+  const bool softwareFirst = options.softwareRendererFirst || !DisplayDrawsOnGpu(window);
+  if (softwareFirst) {
+    // The window's pixels go straight to the display, not through an
+    // OpenGL texture SDL would otherwise make for them.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
+  const auto& order = softwareFirst ? SOFTWARE_FIRST : GPU_FIRST;
+  // A renderer named by the player (SDL_RENDER_DRIVER) is tried first.
+  const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (asked && asked[0]) {
+    const int index = RenderDriverIndex(asked);
+    if (index >= 0) {
+      if (SDL_Renderer* r = SDL_CreateRenderer(window, index, flags)) return r;
+    }
+    std::fprintf(stderr, "kit: renderer %s not available, choosing one\n", asked);
+  }
   for (const char* driver : order) {
     int index = RenderDriverIndex(driver);
     if (index < 0) continue;
@@ -132,6 +148,12 @@ int SdlKit::StartWindow() {
   vsync = window && SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0 &&
           mode.refresh_rate == REFRESH_FOR_VSYNC;
   renderer = window ? CreateRenderer(vsync) : nullptr;
+  // A renderer that cannot wait for the display (SDL's software one) leaves
+  // the pacing to the loop.
+  SDL_RendererInfo info{};
+  if (vsync && (!renderer || SDL_GetRendererInfo(renderer, &info) != 0 ||
+                !(info.flags & SDL_RENDERER_PRESENTVSYNC)))
+    vsync = false;
   finishGl = std::strncmp(RendererName(), "opengl", 6) == 0
                  ? reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"))
                  : nullptr;
@@ -219,9 +241,10 @@ void SdlKit::Present() {
     // to update and draw is not shown later than its neighbours.
     images.DecodeOneQueued();  // in the time the frame would wait anyway
     images.UploadDecoded();
+    canvas.ComposeWindow();
     FinishDrawing();
     WaitForNextFrame();
-    canvas.PresentToWindow();
+    canvas.ShowWindow();
     if (onPresented) onPresented();
     return;
   }
@@ -258,6 +281,14 @@ void SdlKit::WaitForNextFrame() {
           std::chrono::nanoseconds((until - now) * 1000000000 / pacer.ticksPerSecond));
   }
   lastPresent = int64_t(SDL_GetPerformanceCounter());
+}
+
+void SdlKit::FinishLoading() {
+  if (!started) return;
+  images.FinishLoading();
+  sound.FinishLoading();
+  // Time spent loading is not play to catch up on.
+  if (!options.offscreen && !vsync) pacer.Reset(int64_t(SDL_GetPerformanceCounter()));
 }
 
 bool SdlKit::SaveScreenshot(const char* pngPath) {

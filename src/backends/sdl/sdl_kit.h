@@ -97,6 +97,9 @@ class SdlKit : public KitBackend {
   int LoadImageSheet(const char* path, int cells, int columns, int rows, int cellW, int cellH,
                      int* handles) override;
   void DecodeImageFirst(int handle) override { images.DecodeFirst(handle); }
+  void FinishLoading() override;
+  // Pictures and sounds loaded but not yet ready to draw or play.
+  int LoadsPending() const { return images.PendingSheets() + sound.DecodingSounds(); }
   void DrawImageRotated(float x, float y, double scale, double angle, int handle, int transparent,
                         int flip) override;
   void SetBlendMode(int mode, int param) override;

@@ -111,6 +111,17 @@ void SdlSound::InstallFinished() {
   while (decoder.TakeFinished(handle, prepared)) Install(handle, std::move(prepared));
 }
 
+void SdlSound::FinishLoading() {
+  InstallFinished();
+  for (size_t h = 1; h < sounds.size(); ++h)
+    if (sounds[h].decoding) Install(int(h), decoder.Take(int(h)));
+}
+
+int SdlSound::DecodingSounds() const {
+  return int(
+      std::count_if(sounds.begin(), sounds.end(), [](const Sound& s) { return s.decoding; }));
+}
+
 void SdlSound::LimitOutput(void* self, Uint8* stream, int bytes) {
   auto* sound = static_cast<SdlSound*>(self);
   sound->limiter.Process(reinterpret_cast<int16_t*>(stream), bytes / 4);

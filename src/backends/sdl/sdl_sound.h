@@ -64,6 +64,11 @@ class SdlSound {
   void SetVolume(int volume, int handle);
   // End of a frame: silent one-shots end.
   void EndFrame();
+  // Installs every sound still with the worker, waiting for it (those kept
+  // for the first press stay so).
+  void FinishLoading();
+  // Sounds loaded but still with the worker.
+  int DecodingSounds() const;
 
  private:
   static constexpr int MAX_VOICES = 8;
