@@ -9,7 +9,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 build="$(cd "${1:?usage: run_bench.sh BUILD_DIR [benchmark options...]}" && pwd)"
 shift
 if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build" "$@"
+  exec xvfb-run -a -s "-screen 0 1024x768x24 -noreset" "$0" "$build" "$@"
 fi
 export SDL_AUDIODRIVER=dummy
 playtest="$build/bin/playtest"

@@ -32,8 +32,9 @@ TEST(RendererChoice, SoftwareOnADisplayWithoutDirectRenderingUnlessNamed) {
     SDL_setenv("SDL_RENDER_DRIVER", c.named, 1);
     SdlKit kit;
     testing::internal::CaptureStderr();
-    ASSERT_EQ(kit.Startup(), 0);
+    const int started = kit.Startup();
     const std::string said = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(started, 0) << said;
     EXPECT_STREQ(kit.RendererName(), c.drawsWith);
     EXPECT_EQ(said.find("renderer no-such-renderer not available") != std::string::npos, c.says)
         << said;

@@ -74,11 +74,13 @@ bool XSession::Start(std::string& error) {
     error = "no pipe for Xvfb";
     return false;
   }
-  // Xvfb picks a free display and writes its number to -displayfd.
+  // Xvfb picks a free display and writes its number to -displayfd. Without
+  // -noreset it starts itself over whenever its last client leaves, and a
+  // client connecting meanwhile is refused.
   const std::string fd = std::to_string(fds[1]);
   const char* argv[] = {"Xvfb",      "-displayfd",    fd.c_str(),  "-screen",
                         "0",         "1024x768x24",   "-nolisten", "tcp",
-                        "-nolisten", "unix-abstract", nullptr};
+                        "-nolisten", "unix-abstract", "-noreset",  nullptr};
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addclose(&actions, fds[0]);
