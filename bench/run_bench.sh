@@ -144,12 +144,12 @@ row "Frame pacing with two busy loops beside the game (same run)" "60 updates/s"
 
 # 6. The benchmarks' figures (load $bench_load when they started).
 hm() { fmt "$(bm "$1" "$2")" "$3"; }
-add_frame_row() {  # NAME WHAT GOAL_TEXT ms_mean|ms_worst LIMIT_MS [JSON]
-  local mean worst
+add_frame_row() {  # NAME WHAT GOAL_TEXT ms_mean|ms_worst LIMIT_MS [JSON]; LIMIT_MS "-": no verdict
+  local mean worst v="-"
   mean="$(bm "$1" ms_mean "${6:-}")"; worst="$(bm "$1" ms_worst "${6:-}")"
   if [ -z "$mean" ]; then row "$2" "$3" "not run" "-"; return; fi
-  row "$2" "$3" "mean $(fmt "$mean" %.3f) ms, worst $(fmt "$worst" %.2f) ms (load $bench_load)" \
-      "$(verdict "$(at_most "$(bm "$1" "$4" "${6:-}")" "$5")")"
+  [ "$5" = - ] || v="$(verdict "$(at_most "$(bm "$1" "$4" "${6:-}")" "$5")")"
+  row "$2" "$3" "mean $(fmt "$mean" %.3f) ms, worst $(fmt "$worst" %.2f) ms (load $bench_load)" "$v"
 }
 add_frame_row BM_QuietStageFrame "Quiet stage frame (stage 0), headless, wall, benchmark" "worst <= 2 ms" ms_worst 2
 add_frame_row BM_Stage5WavesFrame "Stage 5 with waves 7 and 0 released, headless, wall, benchmark" "worst <= 2 ms" ms_worst 2
@@ -167,8 +167,8 @@ row "The same with the state hash of every frame, per CPU s, benchmark" ">= 5000
 add_frame_row BM_SdlTypicalStageFrame "Typical stage frame (stage 0), window (Xvfb, the kit's choice: ${chosen:-?} renderer), no pacing, wall, benchmark" "mean <= 8 ms" ms_mean 8
 add_frame_row BM_SdlBusiestStageFrame "Busiest stage frame (stage 5, both waves), same" "mean <= 14 ms" ms_mean 14
 gl="$work/bench-gl.json"
-add_frame_row BM_SdlTypicalStageFrame "Typical stage frame with \`SDL_RENDER_DRIVER=opengl\` (Mesa's llvmpipe on Xvfb), for comparison" "mean <= 8 ms" ms_mean 8 "$gl"
-add_frame_row BM_SdlBusiestStageFrame "Busiest stage frame with \`SDL_RENDER_DRIVER=opengl\`, same" "mean <= 14 ms" ms_mean 14 "$gl"
+add_frame_row BM_SdlTypicalStageFrame "Typical stage frame with \`SDL_RENDER_DRIVER=opengl\` (Mesa's llvmpipe on Xvfb), for comparison" "-" ms_mean - "$gl"
+add_frame_row BM_SdlBusiestStageFrame "Busiest stage frame with \`SDL_RENDER_DRIVER=opengl\`, same" "-" ms_mean - "$gl"
 [ -n "$(bm BM_StartUpToFirstFrameHeadless state_block_MiB)" ] && \
 row "\`GameStateBlock\`, sizeof" "<= 16 MiB" "$(hm BM_StartUpToFirstFrameHeadless state_block_MiB '%.1f MiB')" \
     "$(verdict "$(at_most "$(bm BM_StartUpToFirstFrameHeadless state_block_MiB)" 16)")"
