@@ -5,26 +5,12 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <initializer_list>
 
+#include "backends/sdl/face_fonts.h"
 #include "backends/sdl/font_lookup.h"
 
 namespace {
-
-struct FaceFile {
-  const char* face;
-  const char* file;
-};
-
-constexpr FaceFile FACE_FILES[] = {
-    {"MS P明朝", "ipamp.ttf"},
-    {"MS P明朝", "p-mincho-subset.ttf"},
-    {"MS 明朝", "ipam.ttf"},
-    {"MS ゴシック", "ipag.ttf"},
-    {"MS ゴシック", "gothic-subset.ttf"},
-    {"MS Pゴシック", "ipagp.ttf"},
-    {"メイリオ", "ipaexg.ttf"},
-    {"メイリオ", "ex-gothic-subset.ttf"},
-};
 
 std::string FontFolder() {
   char* base = SDL_GetBasePath();
@@ -44,12 +30,20 @@ bool Readable(const std::string& path) {
 
 std::string FindFontFile(const std::string& utf8Face) {
   const std::string folder = FontFolder();
-  for (const FaceFile& f : FACE_FILES)
-    if (utf8Face == f.face && Readable(folder + f.file)) return folder + f.file;
-  for (const FaceFile& f : FACE_FILES) {
-    if (!Readable(folder + f.file)) continue;
-    std::fprintf(stderr, "kit: no font for \"%s\"; using %s\n", utf8Face.c_str(), f.file);
-    return folder + f.file;
+  // The full font first, then the page's subset.
+  auto shipped = [&](const FaceFont& f) -> std::string {
+    for (const char* file : {f.file, f.subset})
+      if (file && Readable(folder + file)) return file;
+    return "";
+  };
+  for (const FaceFont& f : FACE_FONTS)
+    if (utf8Face == f.face)
+      if (std::string file = shipped(f); !file.empty()) return folder + file;
+  for (const FaceFont& f : FACE_FONTS) {
+    const std::string file = shipped(f);
+    if (file.empty()) continue;
+    std::fprintf(stderr, "kit: no font for \"%s\"; using %s\n", utf8Face.c_str(), file.c_str());
+    return folder + file;
   }
   std::fprintf(stderr, "kit: no font in %s\n", folder.c_str());
   return "";

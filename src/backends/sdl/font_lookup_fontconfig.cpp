@@ -5,24 +5,17 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <string>
+
+#include "backends/sdl/face_fonts.h"
 
 namespace {
 
-// The files of Debian's IPA font packages for the faces the game names,
-// the first choices of the aliases below: found there, a face needs no
-// fontconfig, whose set-up (its whole configuration and font caches) costs
-// more at start-up than opening all the game's fonts.
-struct PackagedFace {
-  const char* face;
-  const char* file;
-};
-constexpr PackagedFace PACKAGED_FACES[] = {
-    {"MS P明朝", "/usr/share/fonts/opentype/ipafont-mincho/ipamp.ttf"},
-    {"MS 明朝", "/usr/share/fonts/opentype/ipafont-mincho/ipam.ttf"},
-    {"MS ゴシック", "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf"},
-    {"MS Pゴシック", "/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf"},
-    {"メイリオ", "/usr/share/fonts/opentype/ipaexfont-gothic/ipaexg.ttf"},
-};
+// Found in the folders of Debian's IPA font packages, the first choices of
+// the aliases below, a face needs no fontconfig, whose set-up (its whole
+// configuration and font caches) costs more at start-up than opening all
+// the game's fonts.
+constexpr char PACKAGE_FOLDERS[] = "/usr/share/fonts/opentype/";
 
 // Strong aliases: the named face is replaced by the IPA face, ahead of
 // anything the system configuration prefers.
@@ -88,8 +81,11 @@ std::string MatchJapanese(FcPattern* pattern) {
 }  // namespace
 
 std::string FindFontFile(const std::string& utf8Face) {
-  for (const PackagedFace& p : PACKAGED_FACES)
-    if (utf8Face == p.face && access(p.file, R_OK) == 0) return p.file;
+  for (const FaceFont& f : FACE_FONTS) {
+    if (utf8Face != f.face) continue;
+    const std::string file = std::string(PACKAGE_FOLDERS) + f.package + "/" + f.file;
+    if (access(file.c_str(), R_OK) == 0) return file;
+  }
   return FindFontFileThroughFontconfig(utf8Face);
 }
 
