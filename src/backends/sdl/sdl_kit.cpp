@@ -284,7 +284,7 @@ void SdlKit::WaitForNextFrame() {
 }
 
 void SdlKit::FinishLoading() {
-  if (!started) return;
+  if (!started || LoadsPending() == 0) return;
   images.FinishLoading();
   sound.FinishLoading();
   // Time spent loading is not play to catch up on.
