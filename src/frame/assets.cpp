@@ -63,6 +63,8 @@ const SheetSpec SHEET_TABLE[] = {
     {"./mydat/pict/エフェクト/ZakoBallRange.png", 36, 1, 1, 1, 32, 32},
     {"./mydat\\pict/一枚絵/title800600.pkd", 8, 1, 1, 1, 800, 600},
     {"./mydat/pict/一枚絵/Prologue.pkd", 24, 1, 1, 1, 720, 96},
+    {"./mydat/pict/一枚絵/GameOver.pkd", SHEET_GAME_OVER, 1, 1, 1, 1024, 768},
+    {"./mydat/pict/一枚絵/Ending.pkd", SHEET_ENDING, 1, 1, 1, 1024, 768},
 };
 const int SHEET_TABLE_SIZE = int(sizeof SHEET_TABLE / sizeof SHEET_TABLE[0]);
 

@@ -4,6 +4,9 @@
 // Sheet slots the frame draws from itself.
 constexpr int SHEET_TITLE = 8;         // cell 0: the title picture
 constexpr int SHEET_FADE_FILTER = 14;  // cell 0: the full-screen overlay
+// Sheet slots of the front end's own pictures.
+constexpr int SHEET_GAME_OVER = 10;  // cell 0: Ruka and Hiyo in the dark
+constexpr int SHEET_ENDING = 11;     // cell 0: the two of them by the light
 
 // One picture file cut into equal cells, row by row, into a sheet slot.
 struct SheetSpec {

@@ -11,8 +11,8 @@ namespace {
 constexpr int32_t ACTION_CAP = 10000;
 
 constexpr ActionKeys ACTION_KEYS[ACTION_COUNT] = {
-    {KEY_UP, -1},        {KEY_DOWN, -1}, {KEY_LEFT, -1},  {KEY_RIGHT, -1},
-    {KEY_X, KEY_RETURN}, {KEY_Z, -1},    {KEY_SPACE, -1},
+    {KEY_UP, -1},        {KEY_DOWN, -1}, {KEY_LEFT, -1},          {KEY_RIGHT, -1},
+    {KEY_X, KEY_RETURN}, {KEY_Z, -1},    {KEY_SPACE, KEY_ESCAPE},
 };
 
 // Hold counters saturate instead of overflowing after years of holding.

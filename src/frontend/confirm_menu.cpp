@@ -9,10 +9,12 @@
 #include "frontend/stage_setup.h"
 
 int RunYesNoMenu() {
+  DrawMenuPanel(284, 116, 560, 226);
   // タイトルへ戻りますか？
-  DrawText(300, 130, MakeColor(100, 250, 100), "%s",
-           "\x83\x5e\x83\x43\x83\x67\x83\x8b\x82\xd6\x96\xdf\x82\xe8\x82\xdc\x82\xb7\x82\xa9\x81"
-           "\x48");
+  DrawOutlinedText(
+      300, 130, MakeColor(100, 250, 100),
+      "\x83\x5e\x83\x43\x83\x67\x83\x8b\x82\xd6\x96\xdf\x82\xe8\x82\xdc\x82\xb7\x82\xa9\x81"
+      "\x48");
   DrawMenuRow(350, 170, MenuWhite(), "\x82\xa2\x82\xa2\x82\xa6", gs.menuCursor == 0);  // いいえ
   DrawMenuRow(350, 200, MenuRed(), "\x82\xcd\x82\xa2", gs.menuCursor == 1);            // はい
   if (!MenuConfirmed()) return -1;

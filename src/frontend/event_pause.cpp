@@ -5,6 +5,7 @@
 #include "frame/game_state.h"
 #include "frame/sound_ids.h"
 #include "frame/sounds.h"
+#include "frontend/key_legend.h"
 #include "frontend/menu.h"
 #include "frontend/stage_setup.h"
 
@@ -58,6 +59,8 @@ void RunEventPauseMenu() {
     return;
   }
   const int row = gs.menuCursor;
+  DrawMenuPanel(480, 106, 740, 176);
+  DrawKeyLegend(496, 202);
   DrawMenuRow(500, 120, MenuWhite(), "\x83\x51\x81\x5b\x83\x80\x8d\xc4\x8a\x4a",
               row == 0);              // ゲーム再開
   DrawMenuRow(500, 150, MenuWhite(),  // イベントをスキップする
@@ -66,6 +69,8 @@ void RunEventPauseMenu() {
               row == 1);
   if (!MenuConfirmed()) return;
   if (row == 0 && gs.paused != 0) {
+    // The resuming press is not also a page turn in this frame's windows.
+    gs.actionHeld[ACTION_REFLECT] += 1;
     gs.paused = 0;
     gs.fadeLevel = 0;
   } else if (row == 1) {

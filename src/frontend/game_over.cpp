@@ -1,8 +1,12 @@
 #include "frontend/game_over.h"
 
+#include <algorithm>
+
 #include "field/map_file.h"
+#include "frame/assets.h"
 #include "frame/fade.h"
 #include "frame/game_state.h"
+#include "frame/kit.h"
 #include "frame/sound_ids.h"
 #include "frame/sounds.h"
 #include "frontend/confirm_menu.h"
@@ -31,9 +35,25 @@ void RestartStage() {
   gs.sceneState = SCENE_PLAY;
 }
 
+// Ruka and Hiyo in the dark: the picture comes up as the scene darkens to
+// the menu's level and goes with the fade-out that leaves the screen.
+void DrawGameOverPicture() {
+  const int level = gs.fadeLevel;
+  int alpha = gs.fadeDirection != FADE_OUT
+                  ? level * 255 / GAME_OVER_DIM_LEVEL
+                  : (FADE_BLACK - level) * 255 / (FADE_BLACK - GAME_OVER_DIM_LEVEL);
+  alpha = std::clamp(alpha, 0, 255);
+  if (alpha == 0) return;
+  SetDrawBrightness(255, 255, 255);
+  SetBlendMode(BLEND_ALPHA, alpha);
+  DrawImageRotated(512, 384, 1.0, 0.0, gs.imageSheets[SHEET_GAME_OVER][0], 1, 0);
+  SetBlendMode(BLEND_NONE, 255);
+}
+
 }  // namespace
 
 void GameOverScreen() {
+  DrawGameOverPicture();
   if (gs.fadeLevel < GAME_OVER_DIM_LEVEL) {
     gs.menuCursor = 0;
     gs.fadeLevel += 5;
@@ -48,6 +68,7 @@ void RunContinueMenu() {
     return;
   }
   const int row = gs.menuCursor;
+  DrawMenuPanel(480, 106, 700, 176);
   DrawMenuRow(500, 120, MenuWhite(), "\x83\x52\x83\x93\x83\x65\x83\x42\x83\x6a\x83\x85\x81\x5b",
               row == 0);  // コンティニュー
   DrawMenuRow(500, 150, MenuWhite(), "\x83\x5e\x83\x43\x83\x67\x83\x8b\x82\xd6\x96\xdf\x82\xe9",

@@ -46,6 +46,10 @@ const char* const CANCEL_HINT =
     "\x83\x6f\x83\x62\x83\x4e\x83\x58\x83\x79\x81\x5b\x83\x58\x83\x4c\x81\x5b\x81\x46\x92\x86"
     "\x8e\x7e\x82\xb5\x82\xc4\x83\x5e\x83\x43\x83\x67\x83\x8b\x89\xe6\x96\xca\x82\xc9\x96\xdf"
     "\x82\xe9";
+// Ｅｓｃキー：中止してタイトル画面に戻る
+const char* const ESCAPE_HINT =
+    "\x82\x64\x82\x93\x82\x83\x83\x4c\x81\x5b\x81\x46\x92\x86\x8e\x7e\x82\xb5\x82\xc4\x83\x5e"
+    "\x83\x43\x83\x67\x83\x8b\x89\xe6\x96\xca\x82\xc9\x96\xdf\x82\xe9";
 
 // The lowest set bit of a joypad state as a mask; 0 when it is wider than
 // a record of the file can hold.
@@ -135,7 +139,9 @@ void KeyConfigScreen() {
   }
 
   DrawText(200, 430, MakeColor(250, 250, 100), "%s", CANCEL_HINT);
-  if (gs.keyHeld[KEY_BACKSPACE] == 1) {
+  // Esc leaves too, as it leaves a screen everywhere else.
+  DrawText(200, 460, MakeColor(250, 250, 100), "%s", ESCAPE_HINT);
+  if (gs.keyHeld[KEY_BACKSPACE] == 1 || gs.keyHeld[KEY_ESCAPE] == 1) {
     if (LoadKeyConfig() == -1) SetDefaultPadMasks();
     ClearCapture();
     gs.configCommit = 0;  // a cancel saves nothing

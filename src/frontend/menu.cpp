@@ -1,5 +1,7 @@
 #include "frontend/menu.h"
 
+#include <cstdio>
+
 #include "frame/fade.h"
 #include "frame/game_state.h"
 #include "frame/kit.h"
@@ -9,12 +11,35 @@
 namespace {
 const char* const MARKER = "\x81\x84";     // ＞
 const char* const NO_MARKER = "\x81\x40";  // full-width space
+// Nearly opaque: what lies under a panel (the dimmed scene, a speech bubble,
+// a picture) leaves the rows alone.
+constexpr int MENU_PANEL_ALPHA = 225;
 }  // namespace
 
 bool MenuConfirmed() { return gs.actionHeld[ACTION_REFLECT] == 1; }
 
 void DrawMenuRow(int x, int y, uint32_t colour, const char* sjisText, bool selected) {
-  DrawText(x, y, colour, "%s%s", selected ? MARKER : NO_MARKER, sjisText);
+  char row[128];
+  std::snprintf(row, sizeof row, "%s%s", selected ? MARKER : NO_MARKER, sjisText);
+  DrawOutlinedText(x, y, colour, row);
+}
+
+// A one-pixel dark rim first, so a row reads in its own colour on whatever
+// lies under it: the red rows too, which are dark themselves.
+void DrawOutlinedText(int x, int y, uint32_t colour, const char* sjisText) {
+  const uint32_t rim = MakeColor(0, 0, 0);
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx)
+      if (dx != 0 || dy != 0) DrawText(x + dx, y + dy, rim, "%s", sjisText);
+  DrawText(x, y, colour, "%s", sjisText);
+}
+
+void DrawMenuPanel(int x1, int y1, int x2, int y2) {
+  SetDrawBrightness(255, 255, 255);
+  SetBlendMode(BLEND_ALPHA, MENU_PANEL_ALPHA);
+  DrawRect(x1, y1, x2, y2, MakeColor(8, 8, 18), 1);
+  SetBlendMode(BLEND_NONE, 255);
+  DrawRect(x1, y1, x2, y2, MakeColor(200, 170, 96), 0);
 }
 
 uint32_t MenuWhite() { return MakeColor(250, 250, 250); }

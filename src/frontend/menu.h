@@ -27,6 +27,10 @@ void TogglePauseMenu(int kind, int rows);
 bool MenuConfirmed();
 // A menu row: "＞" before the text when selected, a full-width space otherwise.
 void DrawMenuRow(int x, int y, uint32_t colour, const char* sjisText, bool selected);
+// A text with a dark one-pixel rim (menu rows, the key legend).
+void DrawOutlinedText(int x, int y, uint32_t colour, const char* sjisText);
+// A dark, nearly opaque panel with a thin gold border, under a menu's rows.
+void DrawMenuPanel(int x1, int y1, int x2, int y2);
 // Menu colours.
 uint32_t MenuWhite();
 uint32_t MenuRed();

@@ -5,6 +5,7 @@
 #include "frame/sound_ids.h"
 #include "frame/sounds.h"
 #include "frontend/confirm_menu.h"
+#include "frontend/key_legend.h"
 #include "frontend/menu.h"
 #include "objects/entity_access.h"
 
@@ -45,6 +46,10 @@ void RunPauseMenu() {
     if (ConfirmReturnToTitle() == 0) gs.confirmState = 0;
     return;
   }
+  // The rows on a panel of their own, over the dimmed scene and whatever
+  // bubble is open; the keys below them.
+  DrawMenuPanel(480, 106, 740, 236);
+  DrawKeyLegend(496, 262);
   DrawVolumeBar(150, gs.bgmVolume);
   DrawVolumeBar(180, gs.seVolume);
 

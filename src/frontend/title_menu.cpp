@@ -1,5 +1,7 @@
 #include "frontend/title_menu.h"
 
+#include <cstdio>
+
 #include "field/map_file.h"
 #include "frame/assets.h"
 #include "frame/fade.h"
@@ -7,6 +9,7 @@
 #include "frame/kit.h"
 #include "frame/sound_ids.h"
 #include "frame/sounds.h"
+#include "frontend/key_legend.h"
 #include "frontend/menu.h"
 #include "frontend/stage_setup.h"
 
@@ -99,13 +102,16 @@ void RunTitleMenu() {
   const uint32_t white = MenuWhite();
   const int row = gs.menuCursor;
   DrawMenuRow(670, 120, white, "\x82\xcd\x82\xb6\x82\xdf\x82\xa9\x82\xe7", row == 0);  // はじめから
-  if (row == 1)  // ＞つづきから【ステージ 1-%d】
-    DrawText(670, 150, white,
-             "\x81\x84\x82\xc2\x82\xc3\x82\xab\x82\xa9\x82\xe7\x81\x79\x83\x58\x83\x65\x81\x5b\x83"
-             "\x57\x20\x31\x2d%d\x81\x7a",
-             gs.stageSelect + 1);
-  else
+  if (row == 1) {  // ＞つづきから【ステージ 1-%d】
+    char text[64];
+    std::snprintf(text, sizeof text,
+                  "\x81\x84\x82\xc2\x82\xc3\x82\xab\x82\xa9\x82\xe7\x81\x79\x83\x58\x83\x65\x81\x5b"
+                  "\x83\x57\x20\x31\x2d%d\x81\x7a",
+                  gs.stageSelect + 1);
+    DrawOutlinedText(670, 150, white, text);
+  } else {
     DrawMenuRow(670, 150, white, "\x82\xc2\x82\xc3\x82\xab\x82\xa9\x82\xe7", false);  // つづきから
+  }
   DrawMenuRow(670, 180, white, "\x83\x7b\x83\x5e\x83\x93\x90\xdd\x92\xe8", row == 2);  // ボタン設定
   DrawMenuRow(670, 210, white, "\x83\x51\x81\x5b\x83\x80\x8f\x49\x97\xb9", row == 3);  // ゲーム終了
   switch (row) {
@@ -122,5 +128,6 @@ void RunTitleScene() {
   DrawImageRotated(512, 384, 1.0, 0.0, gs.imageSheets[SHEET_TITLE][0], 1, 0);
   DrawTextWithFont(120, 10, MakeColor(250, 250, 250), gs.titleFont, "%s", TITLE_TEXT);
   RunMenu(MENU_TITLE, 4);
+  DrawKeyLegend(40, 676);
   DrawFadeOverlay();
 }

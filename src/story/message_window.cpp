@@ -6,6 +6,8 @@
 #include "frame/sound_ids.h"
 #include "objects/effect_kinds.h"
 #include "objects/effect_pool.h"
+#include "objects/entity_access.h"
+#include "objects/object_type.h"
 #include "story/event_text.h"
 #include "story/message_trace.h"
 
@@ -34,6 +36,21 @@ bool Moves(int counter) {
 void PlayPushSound() {
   const int pushSound = gs.seHandles[SE_TEXT_PUSH];
   if (!IsSoundPlaying(pushSound)) PlaySound(pushSound, PLAY_BACK, 1);
+}
+
+// A scene's text answers both ability buttons: the attract button, and the
+// reflect button that confirms every menu, so a player who learnt Z on the
+// title is not stuck at the first page.
+bool ConfirmPressed() {
+  return gs.actionHeld[ACTION_ATTRACT] == 1 || gs.actionHeld[ACTION_REFLECT] == 1;
+}
+
+// The press that closes a window belongs to the text: while it stays held
+// the player takes it as a press already used, so play does not resume with
+// a reflect field.
+void KeepClosingPressFromThePlayer() {
+  if (gs.actionHeld[ACTION_REFLECT] == 0) return;
+  if (ObjectRecord* player = fx::ObjectOfType(gs.playerIndex, PLAYER)) player->counterLatch = 1;
 }
 
 void SpawnChoiceCursor(int slot, float x, float y) {
@@ -134,18 +151,19 @@ void CMessage::MessageMove() {
     TurnPage();
 }
 
-// A fully shown plain text during an event waits for the reader: the confirm
-// button shows its next page, or closes the window after the last one, so
+// A fully shown plain text during an event waits for the reader: a confirm
+// press shows its next page, or closes the window after the last one, so
 // the script (which waits for the window to close) goes on. Outside events
 // a sign's text stays until the player walks away.
 void CMessage::TurnPage() {
-  if (gs.actionHeld[ACTION_ATTRACT] != 1) return;
+  if (!ConfirmPressed()) return;
   const MessageEntry* e = EventEntry(currentEntry);
   PlayPushSound();
   const int page = e ? e->next[0] : -1;
   const MessageEntry* following = EventEntry(page);
   if (following == nullptr || following->isChoice == 1) {
     gs.messageMoveFrames = 0;
+    KeepClosingPressFromThePlayer();
     FirstDoMess();
     return;
   }
@@ -155,7 +173,7 @@ void CMessage::TurnPage() {
 
 void CMessage::MoveChoice() {
   const MessageEntry& e = *EventEntry(currentEntry);
-  if (gs.actionHeld[ACTION_ATTRACT] != 1 || cursor == -1) {
+  if (!ConfirmPressed() || cursor == -1) {
     MoveCursor();
     return;
   }
@@ -167,6 +185,7 @@ void CMessage::MoveChoice() {
     if (currentEntry == CHOICE_STEERING_ENTRY && cursor >= 0 && cursor <= 2)
       gs.eventStep += cursor + 1;
     gs.messageMoveFrames = 0;
+    KeepClosingPressFromThePlayer();
     FirstDoMess();
     return;
   }

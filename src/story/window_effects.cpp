@@ -7,6 +7,8 @@
 #include "frame/game_state.h"
 #include "objects/effect_hooks.h"
 #include "objects/effect_pool.h"
+#include "objects/object_type.h"
+#include "story/bubble_side.h"
 #include "story/event_text.h"
 #include "story/messages.h"
 #include "story/story_effects.h"
@@ -168,6 +170,43 @@ void UpdateBubble(int slot) {
   SetDrawn(b);
 }
 
+// 3 <-> 1 and 5 <-> 7: the same side left or right, above turned below.
+int MirroredPlacement(int placement) {
+  switch (placement) {
+    case 3: return 1;
+    case 1: return 3;
+    case 5: return 7;
+    case 7: return 5;
+    default: return placement;
+  }
+}
+
+void TurnTail(EffectEntry& t) {
+  t.rotation = IsAbove(t.dir) ? float(std::numbers::pi) : 0.0f;
+  t.flip = (t.dir == 3 || t.dir == 7) ? 1 : 0;
+}
+
+// A bubble that would hang over Ruka goes where it covers the least of her:
+// to the other side of its speaker or sign, or sideways within its tail's
+// reach. A wobbling bubble stays: the wobble returns it to its rest place.
+void KeepOffThePlayer(EffectEntry& t, EffectEntry& b, bool speaker) {
+  if (b.action == 4 || gs.playerIndex < 0 || gs.playerIndex >= OBJECT_CAPACITY) return;
+  const ObjectRecord& p = gs.objects[gs.playerIndex];
+  if (p.type != PLAYER) return;
+  const bool above = IsAbove(t.dir);
+  const BubbleAnchor anchor = AnchorOfTail(t.x, t.y, above, speaker);
+  const BubblePlace to = PlaceAwayFromPlayer(anchor, {above, b.x, b.y}, p.x, p.y);
+  if (to.above != above) {
+    t.dir = MirroredPlacement(t.dir);
+    b.dir = t.dir;
+    t.y = TailY(anchor, to.above);
+    TurnTail(t);
+  }
+  b.x = to.x;
+  b.y = to.y;
+  SetDrawn(b);
+}
+
 void UpdateTail(int slot) {
   EffectEntry& t = gs.effects[slot];
   const int owner = t.ownerIndex;
@@ -190,13 +229,13 @@ void UpdateTail(int slot) {
     t.x = s->x;
     t.y = s->y + (above ? -TAIL_RISE : TAIL_RISE);
   }
-  t.rotation = above ? float(std::numbers::pi) : 0.0f;
-  t.flip = (t.dir == 3 || t.dir == 7) ? 1 : 0;
+  TurnTail(t);
   if (first || t.x != oldX || t.y != oldY) {
     if (std::fabs(t.x - b.x) >= TAIL_SLACK) b.x = t.x + (b.x < t.x ? -TAIL_SLACK : TAIL_SLACK);
     b.y = t.y + (above ? -BUBBLE_RISE : BUBBLE_RISE);
     SetDrawn(b);
   }
+  KeepOffThePlayer(t, b, SpeakerOf(b) != nullptr);
   SetDrawn(t);
 }
 

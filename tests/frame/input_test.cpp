@@ -15,9 +15,9 @@ class ActionCounters : public FrameFixture {
 TEST_F(ActionCounters, EveryKeyDrivesItsAction) {
   struct Case {
     int key, action;
-  } cases[] = {{KEY_UP, ACTION_UP},       {KEY_DOWN, ACTION_DOWN},  {KEY_LEFT, ACTION_LEFT},
-               {KEY_RIGHT, ACTION_RIGHT}, {KEY_X, ACTION_ATTRACT},  {KEY_RETURN, ACTION_ATTRACT},
-               {KEY_Z, ACTION_REFLECT},   {KEY_SPACE, ACTION_PAUSE}};
+  } cases[] = {{KEY_UP, ACTION_UP},       {KEY_DOWN, ACTION_DOWN},   {KEY_LEFT, ACTION_LEFT},
+               {KEY_RIGHT, ACTION_RIGHT}, {KEY_X, ACTION_ATTRACT},   {KEY_RETURN, ACTION_ATTRACT},
+               {KEY_Z, ACTION_REFLECT},   {KEY_SPACE, ACTION_PAUSE}, {KEY_ESCAPE, ACTION_PAUSE}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
     Press(c.key);

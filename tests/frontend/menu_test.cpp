@@ -1,9 +1,13 @@
 #include "frontend/menu.h"
 
+#include <string>
+
 #include <vector>
 
 #include "../frame/frame_fixture.h"
 #include "frame/kit.h"
+#include "frontend/key_config.h"
+#include "frontend/key_legend.h"
 
 class TitleMenu : public FrameFixture {
  protected:
@@ -88,6 +92,62 @@ TEST_F(TitleMenu, ButtonSettingsNeedAJoypad) {
   Frames(20);
   EXPECT_EQ(gs.sceneState, SCENE_KEY_CONFIG);
   EXPECT_EQ(gs.fadeDirection, FADE_IN);
+}
+
+// The title names the keys; with a joypad connected it adds the buttons of
+// the key configuration in force.
+TEST_F(TitleMenu, KeyLegendNamesTheKeysAndTheConfiguredButtons) {
+  // はんしゃ・けってい：Z　すいよせ：X／Enter　ポーズ：Space／Esc
+  const std::string keys =
+      "\x82\xcd\x82\xf1\x82\xb5\x82\xe1\x81\x45\x82\xaf\x82\xc1\x82\xc4\x82\xa2\x81\x46Z\x81\x40"
+      "\x82\xb7\x82\xa2\x82\xe6\x82\xb9\x81\x46X\x81\x5e"
+      "Enter\x81\x40\x83\x7c\x81\x5b\x83\x59\x81\x46Space\x81\x5e"
+      "Esc";
+  // パッド　はんしゃ：B　すいよせ：A　ポーズ：START
+  const std::string pad =
+      "\x83\x70\x83\x62\x83\x68\x81\x40\x82\xcd\x82\xf1\x82\xb5\x82\xe1\x81\x46"
+      "B\x81\x40\x82\xb7\x82\xa2\x82\xe6\x82\xb9\x81\x46"
+      "A\x81\x40\x83\x7c\x81\x5b\x83\x59\x81\x46START";
+  const std::string padWord = "\x83\x70\x83\x62\x83\x68";  // パッド
+  auto drewPadLine = [&] {
+    for (const DrawCall& c : kit.draws)
+      if (c.kind == DrawCall::TEXT && c.text.rfind(padWord, 0) == 0) return true;
+    return false;
+  };
+  SetDefaultPadMasks();
+  Frames();
+  EXPECT_TRUE(Drew(keys));
+  EXPECT_FALSE(drewPadLine()) << "no joypad, no joypad line";
+  kit.input.padCount = 1;
+  gs.padMask[ACTION_REFLECT] = int32_t(PadButton(1));
+  Frames();
+  EXPECT_TRUE(Drew(keys));
+  EXPECT_TRUE(Drew(pad)) << "the binding in force, not the default";
+}
+
+TEST(PadButtonNames, LowestBitNamesTheButton) {
+  const struct {
+    int32_t mask;
+    const char* name;
+  } cases[] = {
+      {-1, "\x82\xc8\x82\xb5"},  // なし
+      {0, "\x82\xc8\x82\xb5"},
+      {int32_t(PAD_DOWN), "\x81\xab"},  // ↓
+      {int32_t(PAD_UP), "\x81\xaa"},    // ↑
+      {int32_t(PadButton(0)), "A"},
+      {int32_t(PadButton(2) | PadButton(5)), "X"},
+      {int32_t(PadButton(8)), "START"},
+      {int32_t(PadButton(11)), "R3"},
+      {int32_t(PadButton(13)),
+       "\x83\x7b\x83\x5e\x83\x93"
+       "14"},  // ボタン14
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mask);
+    char name[32];
+    PadButtonName(c.mask, name, sizeof name);
+    EXPECT_STREQ(name, c.name);
+  }
 }
 
 TEST_F(TitleMenu, QuitEndsTheLoop) {

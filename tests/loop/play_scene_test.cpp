@@ -1,11 +1,17 @@
 #include "loop/play_scene.h"
 
+#include <cstdio>
+#include <string>
+
 #include "characters/abilities.h"
 #include "characters/object_types.h"
 #include "field/open_floor.h"
 #include "frame/frame_fixture.h"
 #include "frame/kit.h"
+#include "frontend/menu.h"
 #include "objects/object_pool.h"
+#include "story/event_text.h"
+#include "story/messages.h"
 #include "support/object_queries.h"
 
 // Play frames with a running, never-ending shake: shakeFrames counts the
@@ -25,6 +31,18 @@ class PlayScene : public FrameFixture {
     gs.objects[0].guard = guard;
     gs.objects[0].action = action;
   }
+  static int Fields() { return CountObjects(OFFSET_FIELD, 1); }
+  // A reflect press that closed something belongs to it: no field while it
+  // stays held, one for a fresh press.
+  void ExpectOnlyAFreshPressReflects(const char* closed) {
+    Frames(3);
+    EXPECT_EQ(Fields(), 0) << "the press that closed " << closed << " reflected while held";
+    Release(KEY_Z);
+    Frames();
+    Press(KEY_Z);
+    Frames();
+    EXPECT_EQ(Fields(), 1) << "a fresh press after " << closed;
+  }
 };
 
 TEST_F(PlayScene, HitStopOfNHoldsNPlusOneFrames) {
@@ -40,17 +58,22 @@ TEST_F(PlayScene, HitStopOfNHoldsNPlusOneFrames) {
   }
 }
 
+// Space or Esc: either pause key opens the menu and either closes it.
 TEST_F(PlayScene, PauseButtonOpensDimmedMenuAndClosesIt) {
-  Tap(KEY_SPACE);
-  EXPECT_EQ(gs.paused, 1);
-  EXPECT_EQ(gs.fadeLevel, 154);
-  EXPECT_TRUE(Drew("\x81\x84\x83\x51\x81\x5b\x83\x80\x8d\xc4\x8a\x4a"));  // ＞ゲーム再開
-  Frames(5);
-  EXPECT_EQ(gs.shakeFrames, 0);  // nothing updates while paused
-  Tap(KEY_SPACE);
-  EXPECT_EQ(gs.paused, 0);
-  EXPECT_EQ(gs.fadeLevel, 0);
-  EXPECT_EQ(gs.shakeFrames, 2);
+  for (int key : {KEY_SPACE, KEY_ESCAPE}) {
+    SCOPED_TRACE(key);
+    gs.shakeFrames = 0;
+    Tap(key);
+    EXPECT_EQ(gs.paused, 1);
+    EXPECT_EQ(gs.fadeLevel, 154);
+    EXPECT_TRUE(Drew("\x81\x84\x83\x51\x81\x5b\x83\x80\x8d\xc4\x8a\x4a"));  // ＞ゲーム再開
+    Frames(5);
+    EXPECT_EQ(gs.shakeFrames, 0);  // nothing updates while paused
+    Tap(key == KEY_SPACE ? KEY_ESCAPE : KEY_SPACE);
+    EXPECT_EQ(gs.paused, 0);
+    EXPECT_EQ(gs.fadeLevel, 0);
+    EXPECT_EQ(gs.shakeFrames, 2);
+  }
 }
 
 TEST_F(PlayScene, PlayerStateCanForbidPausing) {
@@ -92,13 +115,7 @@ TEST_F(PlayScene, ResumingWithReflectLeavesThePlayerToAFreshPress) {
   Frames();
   EXPECT_EQ(gs.paused, 0);
   EXPECT_EQ(fields(), 0) << "the resuming press reflected in its own frame";
-  Frames(3);
-  EXPECT_EQ(fields(), 0) << "the resuming press reflected while held";
-  Release(KEY_Z);
-  Frames();
-  Press(KEY_Z);
-  Frames();
-  EXPECT_EQ(fields(), 1) << "a fresh press after resuming";
+  ExpectOnlyAFreshPressReflects("the menu");
   Release(KEY_Z);
   Frames(30);  // the pose and the field end
 
@@ -113,6 +130,46 @@ TEST_F(PlayScene, ResumingWithReflectLeavesThePlayerToAFreshPress) {
   Frames(6);
   EXPECT_EQ(player.action, PLAYER_REFLECTING) << "the press held through the block fires";
   EXPECT_EQ(fields(), before + 1);
+}
+
+// Z turns a scene's pages as X does; the press that closes the last text
+// belongs to the text, so play resumes without a reflect field while it is
+// held, and a fresh press reflects.
+TEST_F(PlayScene, ClosingTheLastTextWithReflectDoesNotReflect) {
+  const std::string text = ProcessScratchDir() + "play_scene_event_text.pkd";
+  {
+    std::FILE* f = std::fopen(text.c_str(), "wb");
+    std::fputs("\x82\xa0\x82\xa0\x81\x47\x82\xa2\n", f);  // あ あ ; い: two pages
+    std::fclose(f);
+  }
+  LoadEventText(text.c_str());
+  OpenFloor();
+  gs.stageNumber = 1;
+  SpawnObject(PLAYER, 0, 400.0f, 400.0f, 0, -1, 0.0f, 0.0f, 0.0f, 0.0f, -1, 1, 0.0f);
+  Frames(2);
+  gs.eventActive = 1;  // a scene whose script waits for the window
+  gs.eventId = -1;
+  OpenMessage(-1, 4, 0, 0, -1, -1, -1, 0, 0);
+  Frames(30);
+  Tap(KEY_Z);
+  EXPECT_EQ(CurrentMessageEntry(), 1) << "Z turns the page";
+  Frames(30);
+  Press(KEY_Z);
+  Frames();
+  EXPECT_EQ(CurrentMessageEntry(), -1) << "Z closes the last page";
+  gs.eventActive = 0;  // the script ends the scene
+  ExpectOnlyAFreshPressReflects("the last text");
+  std::remove(text.c_str());
+}
+
+// Resuming a scene's pause with Z is not also a page turn in that frame.
+TEST_F(PlayScene, ResumingASceneWithReflectDoesNotTurnItsPage) {
+  gs.paused = 1;
+  gs.menuCursor = 0;
+  gs.actionHeld[ACTION_REFLECT] = 1;
+  RunMenu(MENU_EVENT_PAUSE, 2);
+  EXPECT_EQ(gs.paused, 0);
+  EXPECT_EQ(gs.actionHeld[ACTION_REFLECT], 2);
 }
 
 TEST_F(PlayScene, EventPauseOnlyForSkippableEvents) {

@@ -5,6 +5,8 @@
 
 #include "objects/effect_pool.h"
 #include "objects/object_pool.h"
+#include "objects/object_type.h"
+#include "story/bubble_side.h"
 #include "story/messages.h"
 #include "story_fixture.h"
 
@@ -266,6 +268,43 @@ TEST_F(MessageWindowTest, ConfirmingEntryFourteenSteersTheEventStep) {
   }
 }
 
+// The menus' confirm button (reflect) turns a scene's page and confirms its
+// answer as the attract button does; a press held on turns nothing more.
+TEST_F(MessageWindowTest, EitherAbilityButtonTurnsPagesAndConfirmsAnswers) {
+  for (int button : {ACTION_ATTRACT, ACTION_REFLECT}) {
+    SCOPED_TRACE(button);
+    InitGameStateBlock();
+    LoadText(A + P + A + "\nq" + Q + "a" + Q + "b\n");  // 0 -> 1; 2 a choice
+    gs.eventActive = 1;
+    OpenMessage(-1, 4, 0, 0, -1, -1, -1, 0, 0);
+    Frames(30);
+    Hold({button});
+    Frame();
+    EXPECT_EQ(CurrentMessageEntry(), 1);
+    for (int f = 0; f < 6; ++f) {  // held on
+      Hold({button});
+      Frame();
+    }
+    EXPECT_EQ(CurrentMessageEntry(), 1);
+    Hold({});
+    Frame();
+    Hold({button});
+    Frame();
+    EXPECT_EQ(CurrentMessageEntry(), -1);
+
+    Hold({});
+    OpenMessage(-1, 4, 2, 0, -1, -1, -1, 0, 0);
+    Frames(30);
+    w.cursor = 1;
+    Frame();
+    EXPECT_EQ(CurrentMessageEntry(), 2) << "the answer waits for a press";
+    Hold({button});
+    Frame();
+    Hold({});
+    EXPECT_EQ(CurrentMessageEntry(), -1) << "answer confirmed";
+  }
+}
+
 TEST_F(MessageWindowTest, ConfirmFollowsNextAndAChoiceReachedThatWayShowsNoSelection) {
   LoadText("q" + Q + "a" + Q + "b\nr" + Q + "c\n");
   gs.eventText.entries[0].next[1] = 2;  // option 1 leads to the second choice
@@ -329,6 +368,59 @@ TEST_F(MessageWindowTest, BubbleTrailsAWalkingSpeakerWithinNinetyPixels) {
   CloseMessage(0);
   Frames(1);
   for (int i = 0; i <= gs.effectHighIndex; ++i) EXPECT_LT(gs.effects[i].type, 0);
+}
+
+// A bubble never hangs over Ruka: where its own place would cover her it
+// goes below what it speaks for, or sideways within its tail's reach.
+// Signs hang theirs from 30 px above the board's middle (the reading of a
+// sign), speakers 120 px above themselves.
+TEST_F(MessageWindowTest, BubblesMoveOffThePlayer) {
+  struct Case {
+    const char* name;
+    bool speaker;
+    float playerX, playerY;
+    float x, y;  // expected bubble centre
+    bool above;
+  };
+  // The sign or the speaker stands at (1000, 1000).
+  const Case cases[] = {
+      {"sign, Ruka below it", false, 1000, 1250, 1000, 1000 - 95, true},
+      {"sign, Ruka far above it", false, 1000, 700, 1000, 1000 - 95, true},
+      {"sign, Ruka above it", false, 1000, 850, 1000, 1000 + 125, false},
+      {"sign, Ruka just above it", false, 1000, 900, 1000, 1000 + 125, false},
+      {"sign, Ruka level on its left", false, 880, 1000, 1000 + 90, 1000 - 95, true},
+      {"sign, Ruka level on its right", false, 1120, 1000, 1000 - 90, 1000 - 95, true},
+      {"sign, Ruka level far off", false, 1300, 1000, 1000, 1000 - 95, true},
+      {"Hiyo, Ruka north of her", true, 1020, 850, 1000 - 38, 1000 + 120, false},
+      {"Hiyo, Ruka south of her", true, 1020, 1150, 1000 - 38, 1000 - 120, true},
+      {"Hiyo, Ruka beside her", true, 940, 1000, 1000 - 38, 1000 - 120, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    InitGameStateBlock();
+    LoadText("hello\n");
+    SpawnObject(PLAYER, 0, c.playerX, c.playerY, 0, -1, -1, -1, -1, -1, -1, -1, 0);
+    gs.playerIndex = 0;
+    if (c.speaker) {
+      SpawnObject(COMPANION, 0, 1000, 1000, 0, -1, -1, -1, -1, -1, -1, -1, 0);
+      OpenMessage(0, 3, 0, 0, 19, 0, 1, 0, 0);
+    } else {
+      OpenMessage(0, 5, 0, 0, 26, 0, -1, 1000, 1000 - 30);
+    }
+    const int bubble = w.linkedEffect;
+    Frames(3);
+    const EffectEntry& b = gs.effects[bubble];
+    EXPECT_FLOAT_EQ(b.x, c.x);
+    EXPECT_FLOAT_EQ(b.y, c.y);
+    EXPECT_FLOAT_EQ(BubbleCover(b.x, b.y, c.playerX, c.playerY), 0.0f);
+    int tail = -1;
+    for (int i = 0; i <= gs.effectHighIndex; ++i)
+      if (gs.effects[i].type == EFFECT_BUBBLE_TAIL) tail = i;
+    ASSERT_GE(tail, 0);
+    const EffectEntry& t = gs.effects[tail];
+    EXPECT_FLOAT_EQ(t.y, c.y + (c.above ? 65 : -65)) << "the tail joins the bubble";
+    EXPECT_NEAR(t.rotation, c.above ? 3.14159f : 0.0f, 1e-4) << "and points at its anchor";
+  }
 }
 
 TEST_F(MessageWindowTest, VoiceBlipsEveryFourthFrameButNotAfterAComma) {

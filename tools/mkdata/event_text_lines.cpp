@@ -23,7 +23,7 @@ const EventLine kLines[] = {
     // Stage 1: the reflect field. 7 is also Hiyo calling from ahead; 8, 9,
     // 12 and 13 also narrate the prologue (8 and 12 also the companion's remark).
     {7, "この さきは まものの もり！ きを つけて！"},
-    {8, "はんしゃの ボタンで ルカの ともしびが|たてに なる！"},
+    {8, "はんしゃの Ｚキーで ルカの ともしびが|たてに なる！"},
     {9, "とんでくる たまだって たてで はねかえせる。"},
     {10, "はねかえした たまは てきにも あたるよ。"},
     {11, "ひかりは ほんの いっしゅん。 よく ひきつけて！"},
@@ -32,7 +32,7 @@ const EventLine kLines[] = {
     // its question page, entry 15, closes the prologue's narration. 16 is
     // also Bebe's shout in the prologue and the narration after throwing; 17
     // also Popo in the prologue and Hiyo after the choice.
-    {13, "すいよせの ボタンで つむじかぜ！ てきを まるめこむ。"},
+    {13, "すいよせの Ｘキーで つむじかぜ！ てきを まるめこむ。"},
     {14, "まるめた てきを どう するかは ルカしだい。＃なげつける＃そっと　ころがす＃だきしめる"},
     {16, "こらーっ！ なげるなら てきを ねらいなさい！"},
     {17, "ふわあ……。 ねむい。 でも でぐちは|もうすぐ だよ。"},

@@ -15,6 +15,7 @@
 #include "pictures_enemies.h"
 #include "pictures_girl.h"
 #include "pictures_props.h"
+#include "pictures_scenes.h"
 #include "pictures_sheets.h"
 #include "pictures_tiles.h"
 #include "pictures_ui.h"
@@ -70,6 +71,8 @@ const SheetFile kPictureFiles[] = {
     Sheet("pict/エフェクト/mokumoku.pkd", PaintSmokeCell),
     Sheet("pict/エフェクト/MINI_EXPLOSION.pkd", PaintMiniExplosionCell),
     Sheet("pict/一枚絵/Prologue.pkd", PaintPrologueCell),
+    Sheet("pict/一枚絵/GameOver.pkd", PaintGameOverCell),
+    Sheet("pict/一枚絵/Ending.pkd", PaintEndingCell),
     Sheet("pict/エフェクト/boss1effec.pkd", PaintBossAuraCell),
     Sheet("pict/エフェクト/tori.png", PaintBirdCell),
     Sheet("pict/エフェクト/hannsha.png", PaintSparkCell),

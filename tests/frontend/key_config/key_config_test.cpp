@@ -249,6 +249,21 @@ TEST_F(KeyConfigTest, CancelSavesNothingEvenDuringTheClosingFade) {
   EXPECT_FALSE(fs::exists(file));
 }
 
+// Esc leaves the screen as Backspace does, and the screen says so.
+TEST_F(KeyConfigTest, EscCancelsLikeBackspace) {
+  WriteRaw(file, DEFAULT_FILE);
+  for (int32_t& m : gs.padMask) m = 77;
+  EnterScreen();
+  Click(PAD_RIGHT);
+  EXPECT_TRUE(
+      Drew("\x82\x64\x82\x93\x82\x83\x83\x4c\x81\x5b\x81\x46\x92\x86\x8e\x7e\x82\xb5\x82\xc4"
+           "\x83\x5e\x83\x43\x83\x67\x83\x8b\x89\xe6\x96\xca\x82\xc9\x96\xdf\x82\xe9"));
+  Tap(KEY_ESCAPE);
+  ASSERT_TRUE(RunToTitle());
+  EXPECT_EQ(ReadRaw(file), DEFAULT_FILE);
+  ExpectMasks(DEFAULTS);
+}
+
 // Space restarts the capture; during the closing fade it cannot bring back
 // the screen, so nothing is committed: no -1 for the rows it cleared.
 TEST_F(KeyConfigTest, RestartDuringTheClosingFadeDoesNotSaveClearedRows) {
