@@ -255,9 +255,15 @@ void RoundWall(cairo_t* cr, const WallPicture& look, bool cracked, bool sways, i
   }
 }
 
-// A square block filling the cell: a lit top face over a darker front.
+// A square block filling the cell: a lit top face over a short darker front.
+// The cell spans y 30..110 of the picture, and the floor pictures lie 20
+// pixels below their cells, so the floor north of a block runs on to y 50:
+// the top face starts there, below the feet of anyone standing north of the
+// block (nobody seems to sink into it), and ends low enough that a round
+// wall or a figure in the row above is never cut by it. The front hangs
+// over the floor below, hiding the block's own shadow there.
 void BlockWall(cairo_t* cr, const WallPicture& look, bool edge, int seed) {
-  const double x = 20, w = 80, topY = 10, frontY = 86, baseY = 128;
+  const double x = 20, w = 80, topY = 50, frontY = 126, baseY = 138;
   cairo_rectangle(cr, x, frontY, w, baseY - frontY);
   FillInk(cr, look.side);
   cairo_rectangle(cr, x, topY, w, frontY - topY);
@@ -268,14 +274,14 @@ void BlockWall(cairo_t* cr, const WallPicture& look, bool edge, int seed) {
     case WallKind::StoneBrick:
     case WallKind::Sandstone:
     case WallKind::Ruin:
-      for (double y = frontY + 14; y < baseY; y += 14) {
+      for (double y = frontY + 6; y < baseY; y += 6) {
         cairo_move_to(cr, x, y);
         cairo_line_to(cr, x + w, y);
       }
-      for (int r = 0; r < 3; ++r)
+      for (int r = 0; r < 2; ++r)
         for (double bx = x + (r % 2 ? 20 : 40); bx < x + w; bx += 40) {
-          cairo_move_to(cr, bx, frontY + r * 14);
-          cairo_line_to(cr, bx, frontY + r * 14 + 14);
+          cairo_move_to(cr, bx, frontY + r * 6);
+          cairo_line_to(cr, bx, frontY + r * 6 + 6);
         }
       break;
     case WallKind::Timber:
@@ -287,7 +293,7 @@ void BlockWall(cairo_t* cr, const WallPicture& look, bool edge, int seed) {
       break;
     default:
       for (int i = 0; i < 5; ++i) {
-        double px = x + 6 + Noise(i, 1, seed) * (w - 12), py = frontY + 6 + Noise(i, 2, seed) * 30;
+        double px = x + 6 + Noise(i, 1, seed) * (w - 12), py = frontY + 2 + Noise(i, 2, seed) * 6;
         cairo_move_to(cr, px, py);
         cairo_line_to(cr, px + 8, py + 4);
       }
