@@ -212,15 +212,17 @@ void RoundWall(cairo_t* cr, const WallPicture& look, bool cracked, bool sways, i
   const double cx = 60, baseY = 112;
   Glow(cr, cx, baseY, 50, kInk, 0.35);
   if (look.kind == WallKind::Tree || sways) {
-    // A trunk under a round crown: the crown sways when struck.
-    RoundRectPath(cr, cx - 9, 72, 18, 42, 6);
+    // A trunk under a round crown: the crown sways when struck. The crown
+    // keeps below the cell's top edge (y 30), so that it hides nobody
+    // standing north of the tree.
+    RoundRectPath(cr, cx - 9, 86, 18, 28, 6);
     FillInk(cr, look.kind == WallKind::Tree ? look.side : RgbHex(0x7a5436));
     Rgb crown = look.kind == WallKind::Tree ? look.top : Mix(look.top, RgbHex(0x4e9a48), 0.6);
-    EllipsePath(cr, cx, 52, 44, 40);
-    FillShaded(cr, crown, cx, 52, 44);
+    EllipsePath(cr, cx, 68, 44, 34);
+    FillShaded(cr, crown, cx, 68, 44);
     SetColour(cr, Lighter(crown, 0.3), 0.8);
     for (int i = 0; i < 5; ++i)
-      EllipsePath(cr, cx - 25 + Noise(i, 1, seed) * 40, 30 + Noise(i, 2, seed) * 30, 7, 5);
+      EllipsePath(cr, cx - 25 + Noise(i, 1, seed) * 40, 50 + Noise(i, 2, seed) * 24, 7, 5);
     cairo_fill(cr);
     return;
   }

@@ -324,8 +324,9 @@ TEST_F(DefaultPictures, BubbleTailsPointUpAndStopAtTheBubblesEdge) {
 // the floor pictures 20 pixels below their cells): a block leaves the
 // 20 pixels of floor at its top clear, so a figure standing north of it
 // keeps its feet, and covers its cell's width from there down without a
-// gap; no round wall reaches down to where the block below it starts, so
-// none is cut by the row below.
+// gap; a round wall (boulder or tree) keeps inside its cell's top edge and
+// does not reach down to where the block below it starts, so it hides
+// nobody north of it and is not cut by the row below.
 TEST_F(DefaultPictures, WallTilesHideNothingNorthOfThemAndLeaveNoGaps) {
   ASSERT_TRUE(written_);
   Surface s = LoadRgba(File("pict/エフェクト/壁6.png"));
@@ -342,6 +343,8 @@ TEST_F(DefaultPictures, WallTilesHideNothingNorthOfThemAndLeaveNoGaps) {
       for (int y = BLOCK_TOP + 2; y < BLOCK_BOTTOM; ++y)
         for (int x = 22; x < 98; ++x) ASSERT_TRUE(opaque(x, y)) << x << ", " << y;
     } else if (cls < 2) {
+      for (int y = 0; y < 32; ++y)  // above the cell's top edge, its ink line aside
+        for (int x = 0; x < W; ++x) ASSERT_FALSE(opaque(x, y)) << x << ", " << y;
       for (int y = BLOCK_BOTTOM; y < H; ++y)
         for (int x = 0; x < W; ++x) ASSERT_FALSE(opaque(x, y)) << x << ", " << y;
     }
