@@ -159,7 +159,7 @@ WIN_BUILD  ?= build-windows
 WIN_ZIP    := rukanohi-windows.zip
 WIN_ICON   := $(WIN_BUILD)/rukanohi.ico
 WIN_STAGE  := $(WIN_BUILD)/zip/rukanohi
-WIN_FONTS  := /usr/share/fonts/opentype/ipafont-mincho/ipamp.ttf \
+WIN_FONTS  := /usr/share/fonts/opentype/ipafont-mincho/ipam.ttf \
   /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf /usr/share/fonts/opentype/ipaexfont-gothic/ipaexg.ttf
 # The application icon drawn by mkdata --icons (in the Linux build), 16 to 256 px.
 WIN_ICON_ART := $(BUILD)/icons/hicolor
@@ -217,7 +217,7 @@ WEB_ENV   := EM_CACHE=$(WEB_CACHE) EM_FROZEN_CACHE=0 NODE_PATH=/usr/share/nodejs
 # fonts in the page instead.
 WEB_FONTS    ?= subset
 WEB_FONT_DIR := $(WEB_BUILD)/fonts
-WEB_SUBSETS  := /usr/share/fonts/opentype/ipafont-mincho/ipamp.ttf=p-mincho-subset.ttf \
+WEB_SUBSETS  := /usr/share/fonts/opentype/ipafont-mincho/ipam.ttf=mincho-subset.ttf \
   /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf=gothic-subset.ttf \
   /usr/share/fonts/opentype/ipaexfont-gothic/ipaexg.ttf=ex-gothic-subset.ttf
 WEB_FONT_TOOL := /usr/bin/python3 web/fonts/web_fonts.py

@@ -29,6 +29,7 @@ bool NamedKind(int kind) {
     case 17:
     case 20:
     case 27:
+    case 30:
     case 35: return true;
     default: return false;
   }
@@ -108,6 +109,8 @@ void DrawScene() {
   DrawEffectGroup(OverlayGroup);
   DrawEffectGroup([](const EffectEntry& e) { return e.type == 4 || e.type == 7; });
   DrawEffectGroup([](const EffectEntry& e) { return e.type == 5; });
+  // The companion's hearts over everything else, the danger filter included.
+  DrawEffectGroup([](const EffectEntry& e) { return e.type == EFFECT_HEALTH_COUNTER; });
   SoundUpkeep();
 }
 

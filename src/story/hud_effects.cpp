@@ -20,6 +20,10 @@ using fx::PI;
 
 bool Quiet() { return gs.frozenFlag == 1 || gs.eventActive == 1; }
 
+// The health counter's sheet: cell n - 1 shows n hearts.
+constexpr int HEALTH_CELLS = 10;
+constexpr int HEALTH_PULSE_FRAMES = 20;
+
 void FollowCameraCentre(EffectEntry& e) {
   e.x = gs.cameraX;
   e.y = gs.cameraY;
@@ -260,19 +264,16 @@ void UpdateHealthCounter(int entry) {
   }
   e.frame = -1;
   const ObjectRecord* c = fx::CompanionObject();
+  e.scale = 1.0f;
   if (!Quiet()) {
-    if (const ObjectRecord* p = fx::PlayerObject()) {
-      if (p->x == p->prevX && p->y == p->prevY)
-        e.workE = std::min(100, e.workE + 1);
-      else
-        e.workE = 0;
-    }
+    // Her hearts stay in sight all through play, walking, fighting and in
+    // panic alike; a change of the count swells the counter for a moment.
     if (c && c->hp != e.action)
-      e.workF = 105;
+      e.workF = HEALTH_PULSE_FRAMES;
     else if (e.workF >= 0)
       e.workF -= 1;
-    bool alarmed = c && (c->action == 1 || c->action == 2);
-    if (c && (e.workE > 10 || alarmed || e.workF > 0 || e.age < 80)) e.frame = c->hp - 1;
+    if (c && c->hp > 0) e.frame = std::min(c->hp, HEALTH_CELLS) - 1;
+    if (e.workF > 0) e.scale = 1.0f + 0.3f * float(e.workF) / float(HEALTH_PULSE_FRAMES);
   }
   e.action = c ? c->hp : -1;
   e.age = NextAge(e.age, 999998, 80);

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int BITING_SIGN = 4;
-constexpr int BREAKING_SIGN = 6;
 constexpr int LAST_SIGN_MESSAGE = 32;
 constexpr int BITE_DAMAGE = 8;
 constexpr int BREAK_DOWN_DAMAGE = 17;

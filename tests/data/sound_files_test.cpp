@@ -138,4 +138,35 @@ TEST_F(SoundFilesTest, MusicDecodesToTheExactLoopAndJoinsWithoutAGap) {
     EXPECT_LE(std::abs(d.samples[c] - d.samples[2 * (d.Frames() - 1) + c]), largestStep);
 }
 
+// A fight repeats two effects without a pause: Hiyo's alarm, looped all
+// through her panic, and the tick of shots glancing off walls, several a
+// frame. Each sits well below the music over its whole length (what it adds
+// when it repeats), so that a fight stays near the level of exploring; and
+// nothing reaches full scale.
+TEST_F(SoundFilesTest, EffectsAFightRepeatsSitWellBelowTheMusic) {
+  Decoded music;
+  ASSERT_TRUE(Decode(GeneratedMydat() + "/sound/bgm/BGM_BATTLE1.mp3", music)) << Mix_GetError();
+  auto levelOf = [](const Decoded& d) {
+    double energy = 0.0;
+    int peak = 0;
+    for (int16_t s : d.samples) {
+      energy += double(s) * s;
+      peak = std::max(peak, std::abs(int(s)));
+    }
+    EXPECT_LT(peak, 32767) << "full scale";
+    return 10.0 * std::log10(energy / double(d.samples.size()) + 1e-9);
+  };
+  const double musicDb = levelOf(music);
+  for (const char* name : {"SE_KEIKOKU", "SE_TEXT_VES_K"}) {
+    SCOPED_TRACE(name);
+    const EffectRecipe* recipe = nullptr;
+    for (const EffectRecipe& r : EffectRecipes())
+      if (std::string(r.name) == name) recipe = &r;
+    ASSERT_NE(recipe, nullptr);
+    Decoded d;
+    ASSERT_TRUE(Decode(EffectPath(*recipe), d)) << Mix_GetError();
+    EXPECT_LT(levelOf(d) - musicDb, -6.0);
+  }
+}
+
 }  // namespace

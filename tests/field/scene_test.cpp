@@ -167,7 +167,8 @@ TEST_F(Scene, WallsAndObjectsMergeByDepth) {
 TEST_F(Scene, EffectGroupsDrawInTheirFixedOrder) {
   struct Spawn {
     int kind, variant;
-  } spawns[] = {{5, 0}, {4, 0}, {6, 0}, {17, 2}, {17, 0}, {28, 0}, {20, 0}, {1, 0}};
+  } spawns[] = {{30, 0}, {5, 0},  {4, 0}, {6, 0},  {17, 2}, {17, 0},
+                {28, 0}, {20, 0}, {1, 0}, {14, 1}, {27, 0}};
   for (const Spawn& s : spawns) {
     SpawnEffect(s.kind, s.variant, 512, 384, 0, -1, 0, 0, 0, 0, -1);
     EffectEntry& e = gs.effects[gs.effectHighIndex];
@@ -175,9 +176,12 @@ TEST_F(Scene, EffectGroupsDrawInTheirFixedOrder) {
     e.frame = 7;
   }
   DrawScene();
+  // The companion's hearts (kind 30, slot 0) come last, over the red filter
+  // (kind 14) and the birds (kind 27).
   int expected[] = {H(1, 7),  H(20, 7), H(17, 7) /* variant 2, with the unnamed */,
-                    H(28, 7), H(6, 7),  H(4, 7),
-                    H(5, 7)};
+                    H(28, 7), H(14, 7), H(6, 7),
+                    H(27, 7), H(4, 7),  H(5, 7),
+                    H(30, 7)};
   int last = -1;
   for (int handle : expected) {
     int at = DrawIndex(handle);

@@ -191,4 +191,40 @@ TEST_F(EffectsTest, CompanionMarkerShowsByDistanceFromThePlayer) {
   }
 }
 
+// Her hearts are never hidden by what the player is doing; only the scenes
+// (events, frozen play) put them away.
+TEST_F(EffectsTest, CompanionHeartsShowInEveryStateOfPlay) {
+  struct Case {
+    const char* what;
+    bool playerMoves;
+    int action, hp, eventActive;
+    int frame;
+  } cases[] = {
+      {"walking", true, 0, 3, 0, 2},      {"standing", false, 0, 5, 0, 4},
+      {"panicking", true, 2, 1, 0, 0},    {"ten hearts", true, 0, 10, 0, 9},
+      {"in a scene", false, 0, 3, 1, -1}, {"no heart left", true, 0, 0, 0, -1},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    const int player = PlacePlayer(300.0f, 300.0f);
+    const int companion = PlaceCompanion(340.0f, 300.0f);
+    int counter = -1;
+    for (int i = 0; i <= gs.effectHighIndex; ++i)
+      if (gs.effects[i].type == 30) counter = i;
+    ASSERT_NE(counter, -1) << c.what;
+    gs.objects[companion].action = c.action;
+    gs.objects[companion].hp = c.hp;
+    gs.eventActive = c.eventActive;
+    for (int f = 0; f < 200; ++f) {  // well past the first moments of a stage
+      ObjectRecord& p = gs.objects[player];
+      p.prevX = p.x;
+      p.prevY = p.y;
+      if (c.playerMoves) p.x += 1.0f;
+      UpdateGeneralEffect(counter);
+    }
+    EXPECT_EQ(gs.effects[counter].frame, c.frame) << c.what;
+    EXPECT_FLOAT_EQ(gs.effects[counter].scale, 1.0f) << c.what;
+  }
+}
+
 }  // namespace

@@ -18,7 +18,7 @@ TEST(SdlFonts, TheGamesFacesResolveToTheIpaFonts) {
   struct Case {
     const char* face;
     const char* file;
-  } cases[] = {{"MS P明朝", "ipamp.ttf"}, {"MS ゴシック", "ipag.ttf"}, {"メイリオ", "ipaexg.ttf"}};
+  } cases[] = {{"MS P明朝", "ipam.ttf"}, {"MS ゴシック", "ipag.ttf"}, {"メイリオ", "ipaexg.ttf"}};
   for (const Case& c : cases) {
     std::string file = std::filesystem::canonical(FindFontFile(c.face)).string();
     EXPECT_NE(file.find(c.file), std::string::npos) << c.face << " -> " << file;

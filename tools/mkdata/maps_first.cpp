@@ -8,7 +8,8 @@ namespace {
 // a garden off its west end. The first way out is reached only past the
 // signs of walking, running and the sign that bites: a passage turns south
 // after the fourth sign, runs back west below the hall and ends in a
-// corridor that leads east to the exit.
+// corridor that leads east to the exit. A lane along the hall's south side
+// lets a player who heeds the warnings walk by the signs that hurt.
 void SignHall(MapCanvas& m) {
   m.Rock({84, 170, 180, 198}, kStoneBrick);
   m.Floor({103, 185, 157, 189}, kPaving);  // the hall, close enough to read every sign
@@ -17,6 +18,10 @@ void SignHall(MapCanvas& m) {
   m.Floor({108, 195, 145, 196}, kPaving);  // back west below the hall
   m.Floor({108, 191, 109, 194}, kPaving);  // up, and
   m.Floor({108, 191, 117, 192}, kPaving);  // east along the corridor of the first exit
+  // A lane along the south of the hall, out of reach of the sign that bites
+  // and the one that shocks, up to the east arch past the exit's column.
+  m.Floor({130, 190, 163, 192}, kPaving);
+  m.Floor({162, 189, 163, 189}, kPaving);
   // Stone posts along the south wall of the hall.
   for (int c : {121, 131, 139, 153}) m.Wall(c, 189, kRoundWall, kStoneBrick);
   // Cracked rocks to try the reflect field on, in an earthen niche.

@@ -289,8 +289,8 @@ ChickPose Scripted(int cell) {
       p.roll = -0.1;
       break;
     case 55:
-    case 56:  // flapping with joy
-      p.eyes = ChickEyes::Happy;
+    case 56:  // flapping and calling out (the bats are still about)
+      p.eyes = ChickEyes::Wide;
       p.beakOpen = true;
       p.wings = cell == 55 ? 1 : 0.3;
       p.bob = cell == 55 ? 6 : 0;
@@ -304,12 +304,13 @@ ChickPose Scripted(int cell) {
     case 59:
     case 60:
     case 61:
-    case 62:  // drowsing off to sleep
-      p.eyes = cell == 58 ? ChickEyes::Half : ChickEyes::Closed;
-      p.beakOpen = cell == 58;
-      p.squash = 1 - (cell - 58) * 0.05;
-      p.roll = cell == 61 ? 0.2 : 0;
-      p.sleep = cell >= 60;
+    case 62:  // a shout: a gasp, a jump, then turned to what she points at
+      p.eyes = ChickEyes::Wide;
+      p.beakOpen = true;
+      p.view = cell >= 60 ? ChickView::Side : ChickView::Front;
+      p.wings = cell == 58 ? 0.6 : 1.0;
+      p.bob = cell == 59 ? 7 : (cell == 61 ? 3 : 0);
+      p.roll = cell >= 60 ? -0.08 : 0;
       break;
     case 63:
     case 64:  // waiting anxiously
@@ -320,18 +321,17 @@ ChickPose Scripted(int cell) {
       break;
     case 65:
     case 66:
-    case 67:  // hop, spin, land
-      p.view = cell == 66 ? ChickView::Back : ChickView::Front;
-      p.bob = cell == 67 ? 0 : 10;
-      p.wings = 1;
-      p.eyes = ChickEyes::Happy;
-      p.squash = cell == 67 ? 0.85 : 1;
+    case 67:  // a shiver: still frightened (of the bats, of the dark cloud)
+      p.eyes = ChickEyes::Teary;
+      p.wings = 0.1;
+      p.squash = 0.92;
+      p.roll = (cell - 66) * 0.07;
       break;
     case 68:
-    case 69:  // proud, blinking
+    case 69:  // earnest, wings to her chest, blinking
       p.eyes = cell == 68 ? ChickEyes::Open : ChickEyes::Closed;
-      p.wings = 0.6;
-      p.roll = -0.05;
+      p.wings = 0.25;
+      p.squash = 0.96;
       break;
     default: break;
   }

@@ -4,13 +4,17 @@
 
 #include "pictures_draw.h"
 
-// A small footprint, white so the game can tint it; toes toward the top.
+// A small shoe print, white so the game can tint it; toes toward the top.
+// Drawn as an outline over a faint sole, so that tinted red on stone it
+// reads as a trail mark, not as a stain.
 void PaintFootprintCell(cairo_t* cr, int, double w, double h) {
-  EllipsePath(cr, w / 2, h * 0.62, w * 0.22, h * 0.3);
-  SetColour(cr, {1, 1, 1}, 0.9);
-  cairo_fill(cr);
-  for (int i = -1; i <= 1; ++i) EllipsePath(cr, w / 2 + i * w * 0.18, h * 0.2, w * 0.08, h * 0.09);
-  cairo_fill(cr);
+  EllipsePath(cr, w / 2, h * 0.34, w * 0.2, h * 0.24);  // the sole
+  EllipsePath(cr, w / 2, h * 0.8, w * 0.15, h * 0.13);  // the heel
+  SetColour(cr, {1, 1, 1}, 0.3);
+  cairo_fill_preserve(cr);
+  SetColour(cr, {1, 1, 1}, 0.95);
+  cairo_set_line_width(cr, 1.6);
+  cairo_stroke(cr);
 }
 
 // Energy particles: four small glowing shapes.

@@ -149,17 +149,17 @@ GirlPose Scripted(int cell) {
       p.mouth = Mouth::Frown;
       p.lean = -0.05;
       break;
-    case 120:  // bending to look at something
-      p.view = View::DiagFront;
-      p.crouch = 0.6;
-      p.lean = -0.2;
+    case 120:  // startled by a shout, leaning back
       p.eyes = Eyes::Wide;
+      p.mouth = Mouth::Round;
+      p.lean = 0.12;
+      p.bob = 3;
       break;
-    case 121:  // kneeling
+    case 121:  // looking up where she is shown
       p.view = View::DiagFront;
-      p.crouch = 1.0;
-      p.lean = -0.1;
-      p.armFront = 1.2;
+      p.headTilt = -0.18;
+      p.eyes = Eyes::Wide;
+      p.mouth = Mouth::Round;
       break;
     case 122:  // sadness growing
     case 123:

@@ -212,15 +212,17 @@ void RoundWall(cairo_t* cr, const WallPicture& look, bool cracked, bool sways, i
   const double cx = 60, baseY = 112;
   Glow(cr, cx, baseY, 50, kInk, 0.35);
   if (look.kind == WallKind::Tree || sways) {
-    // A trunk under a round crown: the crown sways when struck.
-    RoundRectPath(cr, cx - 9, 72, 18, 42, 6);
+    // A trunk under a round crown: the crown sways when struck. The crown
+    // keeps below the cell's top edge (y 30), so that it hides nobody
+    // standing north of the tree.
+    RoundRectPath(cr, cx - 9, 86, 18, 28, 6);
     FillInk(cr, look.kind == WallKind::Tree ? look.side : RgbHex(0x7a5436));
     Rgb crown = look.kind == WallKind::Tree ? look.top : Mix(look.top, RgbHex(0x4e9a48), 0.6);
-    EllipsePath(cr, cx, 52, 44, 40);
-    FillShaded(cr, crown, cx, 52, 44);
+    EllipsePath(cr, cx, 68, 44, 34);
+    FillShaded(cr, crown, cx, 68, 44);
     SetColour(cr, Lighter(crown, 0.3), 0.8);
     for (int i = 0; i < 5; ++i)
-      EllipsePath(cr, cx - 25 + Noise(i, 1, seed) * 40, 30 + Noise(i, 2, seed) * 30, 7, 5);
+      EllipsePath(cr, cx - 25 + Noise(i, 1, seed) * 40, 50 + Noise(i, 2, seed) * 24, 7, 5);
     cairo_fill(cr);
     return;
   }
@@ -255,9 +257,15 @@ void RoundWall(cairo_t* cr, const WallPicture& look, bool cracked, bool sways, i
   }
 }
 
-// A square block filling the cell: a lit top face over a darker front.
+// A square block filling the cell: a lit top face over a short darker front.
+// The cell spans y 30..110 of the picture, and the floor pictures lie 20
+// pixels below their cells, so the floor north of a block runs on to y 50:
+// the top face starts there, below the feet of anyone standing north of the
+// block (nobody seems to sink into it), and ends low enough that a round
+// wall or a figure in the row above is never cut by it. The front hangs
+// over the floor below, hiding the block's own shadow there.
 void BlockWall(cairo_t* cr, const WallPicture& look, bool edge, int seed) {
-  const double x = 20, w = 80, topY = 10, frontY = 86, baseY = 128;
+  const double x = 20, w = 80, topY = 50, frontY = 126, baseY = 138;
   cairo_rectangle(cr, x, frontY, w, baseY - frontY);
   FillInk(cr, look.side);
   cairo_rectangle(cr, x, topY, w, frontY - topY);
@@ -268,14 +276,14 @@ void BlockWall(cairo_t* cr, const WallPicture& look, bool edge, int seed) {
     case WallKind::StoneBrick:
     case WallKind::Sandstone:
     case WallKind::Ruin:
-      for (double y = frontY + 14; y < baseY; y += 14) {
+      for (double y = frontY + 6; y < baseY; y += 6) {
         cairo_move_to(cr, x, y);
         cairo_line_to(cr, x + w, y);
       }
-      for (int r = 0; r < 3; ++r)
+      for (int r = 0; r < 2; ++r)
         for (double bx = x + (r % 2 ? 20 : 40); bx < x + w; bx += 40) {
-          cairo_move_to(cr, bx, frontY + r * 14);
-          cairo_line_to(cr, bx, frontY + r * 14 + 14);
+          cairo_move_to(cr, bx, frontY + r * 6);
+          cairo_line_to(cr, bx, frontY + r * 6 + 6);
         }
       break;
     case WallKind::Timber:
@@ -287,7 +295,7 @@ void BlockWall(cairo_t* cr, const WallPicture& look, bool edge, int seed) {
       break;
     default:
       for (int i = 0; i < 5; ++i) {
-        double px = x + 6 + Noise(i, 1, seed) * (w - 12), py = frontY + 6 + Noise(i, 2, seed) * 30;
+        double px = x + 6 + Noise(i, 1, seed) * (w - 12), py = frontY + 2 + Noise(i, 2, seed) * 6;
         cairo_move_to(cr, px, py);
         cairo_line_to(cr, px + 8, py + 4);
       }

@@ -236,16 +236,23 @@ void PaintCompanionMarkerCell(cairo_t* cr, int, double w, double h) {
   DrawChick(cr, w / 2, h / 2 + 6, 0.95, p);
 }
 
-// Hiyo's health: n hearts around her face (cell n - 1).
-void PaintCompanionHealthCell(cairo_t* cr, int cell, double w, double h) {
+// Hiyo's health (cell n - 1 shows n hearts): her face on the corner of a dark
+// plate and the hearts on it in rows of five, filled red with the ink outline,
+// so that the count reads at a glance over any floor and under the red filter.
+void PaintCompanionHealthCell(cairo_t* cr, int cell, double w, double) {
   const int hearts = cell + 1;
+  RoundRectPath(cr, 2, 44, w - 4, hearts > 5 ? 64 : 37, 12);
+  FillInk(cr, RgbHex(0x1c1420), 2.0, 0.55);
   ChickPose p;
   p.eyes = hearts <= 3 ? ChickEyes::Teary : ChickEyes::Open;
-  DrawChick(cr, w / 2, h / 2 + 6, 0.9, p);
+  DrawChick(cr, 22, 30, 0.42, p);
   for (int i = 0; i < hearts; ++i) {
-    const double a = -kPi / 2 + i * 2 * kPi / 10;
-    HeartPath(cr, w / 2 + std::cos(a) * 50, h / 2 + std::sin(a) * 50, 8);
-    FillInk(cr, hearts <= 3 ? RgbHex(0xff3a4a) : RgbHex(0xff7a9a), 1.6);
+    const double x = 20 + 22 * (i % 5), y = 62 + 27 * (i / 5);
+    HeartPath(cr, x, y, 10);
+    FillInk(cr, RgbHex(0xff3048), 2.4);
+    cairo_arc(cr, x - 4.5, y - 3, 2.2, 0, 2 * kPi);
+    SetColour(cr, RgbHex(0xffffff), 0.85);
+    cairo_fill(cr);
   }
 }
 

@@ -41,7 +41,7 @@ const EffectRecipe kRecipes[] = {
        Noise(b, F::Bandpass, 0.04, 0.1, 4200, 3000, 1.2, 0.03, 1.2, 3, 0.9);
      }},
     {2, "SE_CHANGE", P, 0.18, 0.5, [](MonoBuffer& b) { Arpeggio(b, W::Square, 0, 0.05, {7, 14}, 0.4, 0.03); }},
-    {3, "SE_AT_SHOT", P, 0.22, 0.65, [](MonoBuffer& b) {
+    {3, "SE_AT_SHOT", P, 0.22, 0.5, [](MonoBuffer& b) {
        Tone(b, W::Pulse, 0, 0.18, 1300, 280, 0.5, 0.06);
        Click(b, 0, 0.6, 4);
      }},
@@ -68,7 +68,7 @@ const EffectRecipe kRecipes[] = {
        Thud(b, 0, 0.9, 220);
        Noise(b, F::Lowpass, 0, 0.08, 5000, 1200, 0.7, 0.025, 0.7, 12);
      }},
-    {11, "SE_DAMAGE_HIYO", P, 0.3, 0.65, [](MonoBuffer& b) {
+    {11, "SE_DAMAGE_HIYO", P, 0.3, 0.5, [](MonoBuffer& b) {
        Tone(b, W::Square, 0, 0.16, 1500, 850, 0.3, 0.07);
        Thud(b, 0, 0.6, 260);
      }},
@@ -121,7 +121,7 @@ const EffectRecipe kRecipes[] = {
        Tone(b, W::Triangle, 0.1, 0.4, NoteHz(24), NoteHz(24), 0.5, 0.12);
        b.Echo(0.12, 0.35, 3);
      }},
-    {25, "SE_READY_SHOT", P, 0.4, 0.5, [](MonoBuffer& b) {
+    {25, "SE_READY_SHOT", P, 0.4, 0.35, [](MonoBuffer& b) {
        b.AddTone({.length = 0.35, .freqFrom = 400, .freqTo = 1700, .gain = 0.5, .env = {.attack = 0.05}, .tremoloHz = 30, .tremoloDepth = 0.5});
      }},
     {26, "SE_READY_CHARGE", P, 0.6, 0.6, [](MonoBuffer& b) {
@@ -141,7 +141,12 @@ const EffectRecipe kRecipes[] = {
        b.Soften(2000);
      }},
     {29, "SE_TEXT_PUSH", P, 0.08, 0.5, [](MonoBuffer& b) { Tone(b, W::Sine, 0, 0.07, 1250, 1150, 0.6, 0.025); }},
-    {30, "SE_TEXT_VES_K", P, 0.06, 0.4, [](MonoBuffer& b) { Syllable(b, W::Square, 520, 500, 0.05, 0.0); }},
+    // A blow glancing off a wall: in a fight shots strike walls several times
+    // a frame, so it is a short soft tick, not a tone that would buzz.
+    {30, "SE_TEXT_VES_K", P, 0.06, 0.26, [](MonoBuffer& b) {
+       Click(b, 0, 0.5, 30);
+       Tone(b, W::Sine, 0, 0.04, 1800, 1400, 0.3, 0.012);
+     }},
     {31, "SE_TEXT_BEBE", P, 0.08, 0.45, [](MonoBuffer& b) {
        Syllable(b, W::Saw, 170, 150, 0.07, 0.05);
        b.Soften(1800);
@@ -201,13 +206,15 @@ const EffectRecipe kRecipes[] = {
        Tone(b, W::Sine, 0, 0.15, 1500, 1700, 0.5, 0.04);
        Tone(b, W::Sine, 0.03, 0.12, 2250, 2500, 0.25, 0.03);
      }},
-    {48, "SE_OFFSET_ZERO_MAKE", M, 1.4, 0.65, [](MonoBuffer& b) {
-       // Energy gathering: a rising chord with a shimmer on top.
+    {48, "SE_OFFSET_ZERO_MAKE", M, 1.4, 0.45, [](MonoBuffer& b) {
+       // Energy gathering: a rising chord with a shimmer on top. Every
+       // reflect raises it, several a second in a fight, so it is short and
+       // sits under the blows.
        const double chord[] = {-12, -5, 0, 4, 7};
        for (double n : chord) {
-         b.AddTone({.wave = W::Triangle, .length = 1.3, .freqFrom = NoteHz(n - 12), .freqTo = NoteHz(n), .gain = 0.2, .env = {.attack = 0.6, .release = 0.3}, .tremoloHz = 9, .tremoloDepth = 0.3});
+         b.AddTone({.wave = W::Triangle, .length = 0.75, .freqFrom = NoteHz(n - 12), .freqTo = NoteHz(n), .gain = 0.2, .env = {.attack = 0.3, .release = 0.25}, .tremoloHz = 9, .tremoloDepth = 0.3});
        }
-       Whoosh(b, 0, 1.3, 600, 5000, 0.5, 48);
+       Whoosh(b, 0, 0.75, 600, 5000, 0.5, 48);
      }},
     {49, "SE_OFFSET_ZERO_HIT", P, 1.0, 0.8, [](MonoBuffer& b) {
        Explosion(b, 0, 0.7, 0.7, 49);
@@ -270,10 +277,14 @@ const EffectRecipe kRecipes[] = {
        Tone(b, W::Saw, 0.05, 0.6, 600, 120, 0.3, 0.25, 0.02);
        b.Soften(3000);
      }},
-    {66, "SE_KEIKOKU", P, 0.55, 0.45, [](MonoBuffer& b) {
-       Tone(b, W::Square, 0, 0.2, 330, 330, 0.35, 0.0);
-       Tone(b, W::Square, 0.27, 0.2, 330, 330, 0.35, 0.0);
-       b.Soften(2500);
+    // Hiyo's alarm, looped all through her panic: a soft falling two-note
+    // chime, then a rest before it comes round again, so that it tells of
+    // her fear over a long fight without wearing the player down.
+    {66, "SE_KEIKOKU", P, 1.0, 0.3, [](MonoBuffer& b) {
+       Tone(b, W::Sine, 0, 0.16, 988, 988, 0.5, 0.07, 0.008);
+       Tone(b, W::Triangle, 0, 0.16, 1976, 1976, 0.06, 0.04, 0.008);
+       Tone(b, W::Sine, 0.18, 0.24, 784, 784, 0.5, 0.1, 0.008);
+       Tone(b, W::Triangle, 0.18, 0.24, 1568, 1568, 0.06, 0.05, 0.008);
      }},
     {67, "SE_OFFSET_JUST", P, 0.8, 0.6, [](MonoBuffer& b) {
        Tone(b, W::Sine, 0, 0.5, 2637, 2637, 0.45, 0.12);
@@ -367,7 +378,7 @@ const EffectRecipe kRecipes[] = {
        Whoosh(b, 0, 0.4, 500, 3000, 0.7, 87);
        b.Soften(4000);
      }},
-    {88, "SE_JUMP_UP", WV, 0.2, 0.55, [](MonoBuffer& b) { Tone(b, W::Sine, 0, 0.16, 300, 950, 0.6, 0.0); }},
+    {88, "SE_JUMP_UP", WV, 0.2, 0.5, [](MonoBuffer& b) { Tone(b, W::Sine, 0, 0.16, 300, 950, 0.6, 0.06); }},
     {89, "SE_JUMP_FALL", WV, 0.5, 0.7, [](MonoBuffer& b) {
        Tone(b, W::Sine, 0, 0.25, 900, 300, 0.4, 0.0);
        Thud(b, 0.25, 0.9, 130);

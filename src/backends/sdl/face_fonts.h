@@ -12,8 +12,10 @@ struct FaceFont {
 };
 
 inline constexpr FaceFont FACE_FONTS[] = {
-    {"MS P明朝", "ipamp.ttf", "ipafont-mincho", "p-mincho-subset.ttf"},
-    {"MS 明朝", "ipam.ttf", "ipafont-mincho", nullptr},
+    // The story texts are placed at a fixed pitch: the fixed-pitch IPAMincho
+    // fills it, where the proportional IPAPMincho left holes between narrow kana.
+    {"MS P明朝", "ipam.ttf", "ipafont-mincho", "mincho-subset.ttf"},
+    {"MS 明朝", "ipam.ttf", "ipafont-mincho", "mincho-subset.ttf"},
     {"MS ゴシック", "ipag.ttf", "ipafont-gothic", "gothic-subset.ttf"},
     {"MS Pゴシック", "ipagp.ttf", "ipafont-gothic", nullptr},
     {"メイリオ", "ipaexg.ttf", "ipaexfont-gothic", "ex-gothic-subset.ttf"},

@@ -24,7 +24,7 @@ const char FONT_ALIASES[] = R"(<?xml version="1.0"?>
 <fontconfig>
   <match target="pattern">
     <test name="family"><string>MS P明朝</string></test>
-    <edit name="family" mode="prepend" binding="strong"><string>IPAPMincho</string><string>IPAexMincho</string><string>IPAMincho</string></edit>
+    <edit name="family" mode="prepend" binding="strong"><string>IPAMincho</string><string>IPAexMincho</string></edit>
   </match>
   <match target="pattern">
     <test name="family"><string>MS 明朝</string></test>

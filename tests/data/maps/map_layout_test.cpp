@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "characters/object_types.h"
+#include "characters/player.h"
 #include "data/generated_data.h"
 #include "field/map_file.h"
 #include "frame/game_state.h"
@@ -27,6 +28,7 @@
 #include "maps_check.h"
 #include "maps_toolkit.h"
 #include "pictures_sheets.h"
+#include "story/signs.h"
 
 namespace {
 
@@ -347,6 +349,49 @@ TEST(MapLayoutTest, EarlyStagesTeachInOrderBeforeEveryExit) {
     ASSERT_GE(met.size(), c.first.size());
     EXPECT_EQ(std::vector<int>(met.begin(), met.begin() + c.first.size()), c.first);
   }
+}
+
+// The tutorial hall warns of the signs that hurt, so heeding the warning must
+// be possible: from the start to every exit of stage 0 there is a way for the
+// player that never comes within touching reach of them (any point of each
+// cell it crosses farther than the sign's reach plus the player's radius).
+TEST(MapLayoutTest, ACarefulPlayerPassesTheHallsSignsThatHurt) {
+  const int stage = 0;
+  auto hurts = [](int c, int r) {
+    for (int i = 0; i < signPlacementCount; ++i) {
+      const SignPlacement& s = signPlacements[i];
+      if (s.stage != stage || (s.message != BITING_SIGN && s.message != BREAKING_SIGN)) continue;
+      const float nx = std::clamp(s.triggerX, 80.0f * c, 80.0f * c + 79.0f);
+      const float ny = std::clamp(s.triggerY, 80.0f * r, 80.0f * r + 79.0f);
+      const float reach = float(s.size + PLAYER_RADIUS);
+      if ((nx - s.triggerX) * (nx - s.triggerX) + (ny - s.triggerY) * (ny - s.triggerY) <
+          reach * reach)
+        return true;
+    }
+    return false;
+  };
+  // The exits of the stage reached without a step into the signs' reach.
+  auto safeExits = [&](const Grid& g) {
+    auto safe = std::make_unique<Grid>(g);
+    for (int c = 0; c < MAP_CELLS; ++c)
+      for (int r = 0; r < MAP_CELLS; ++r)
+        if (hurts(c, r)) (*safe)[c][r].terrainClass = 2;
+    const auto reach = ReachFrom(*safe, stageStarts[stage].x, stageStarts[stage].y);
+    int n = 0;
+    for (int i = 0; i < objectPlacementCount; ++i) {
+      const ObjectPlacement& o = objectPlacements[i];
+      if (o.stage == stage && o.type == AREA_EXIT && reach[int(o.x) / 80][int(o.y) / 80]) ++n;
+    }
+    return n;
+  };
+  EXPECT_EQ(safeExits(MapOf(stage)), 2);
+  // The hall alone (the lane along its south side walled up) leads only
+  // through their reach.
+  auto hall = std::make_unique<Grid>(MapOf(stage));
+  for (int c = 130; c <= 163; ++c)
+    for (int r = 190; r <= 192; ++r)
+      if (c < 144 || c > 145) (*hall)[c][r].terrainClass = 2;
+  EXPECT_EQ(safeExits(*hall), 0);
 }
 
 // The checks catch each fault they are for, on a map with one thing

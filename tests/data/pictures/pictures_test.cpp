@@ -323,3 +323,34 @@ TEST_F(DefaultPictures, BubbleTailsPointUpAndStopAtTheBubblesEdge) {
     for (int y = 42; y < CELL; ++y) EXPECT_EQ(width(y), 0) << "row " << y;
   }
 }
+
+// The wall tiles (120 x 140, the cell's square at x 20..99, y 30..109 and
+// the floor pictures 20 pixels below their cells): a block leaves the
+// 20 pixels of floor at its top clear, so a figure standing north of it
+// keeps its feet, and covers its cell's width from there down without a
+// gap; a round wall (boulder or tree) keeps inside its cell's top edge and
+// does not reach down to where the block below it starts, so it hides
+// nobody north of it and is not cut by the row below.
+TEST_F(DefaultPictures, WallTilesHideNothingNorthOfThemAndLeaveNoGaps) {
+  ASSERT_TRUE(written_);
+  Surface s = LoadRgba(File("pict/エフェクト/壁6.png"));
+  ASSERT_TRUE(s);
+  constexpr int W = 120, H = 140, COLUMNS = 5, ROWS = 8;
+  constexpr int BLOCK_TOP = 50, BLOCK_BOTTOM = 130;  // the block below starts at 130
+  for (int cell = 0; cell < COLUMNS * ROWS; ++cell) {
+    const int cls = cell % COLUMNS, x0 = (cell % COLUMNS) * W, y0 = (cell / COLUMNS) * H;
+    SCOPED_TRACE("cell " + std::to_string(cell));
+    auto opaque = [&](int x, int y) { return AlphaAt(s.get(), x0 + x, y0 + y) >= 200; };
+    if (cls == 2 || cls == 3) {
+      for (int y = 0; y < BLOCK_TOP - 2; ++y)  // the ink line straddles the edge
+        for (int x = 0; x < W; ++x) ASSERT_FALSE(opaque(x, y)) << x << ", " << y;
+      for (int y = BLOCK_TOP + 2; y < BLOCK_BOTTOM; ++y)
+        for (int x = 22; x < 98; ++x) ASSERT_TRUE(opaque(x, y)) << x << ", " << y;
+    } else if (cls < 2) {
+      for (int y = 0; y < 32; ++y)  // above the cell's top edge, its ink line aside
+        for (int x = 0; x < W; ++x) ASSERT_FALSE(opaque(x, y)) << x << ", " << y;
+      for (int y = BLOCK_BOTTOM; y < H; ++y)
+        for (int x = 0; x < W; ++x) ASSERT_FALSE(opaque(x, y)) << x << ", " << y;
+    }
+  }
+}
