@@ -1,6 +1,9 @@
 // The short events: the companion's remark, the waking scene, the boss's
 // introduction and defeat, the two narrations and the last wait.
+#include <cmath>
+
 #include "characters/object_types.h"
+#include "frame/fade.h"
 #include "frame/game_state.h"
 #include "frame/kit.h"
 #include "frame/sound_ids.h"
@@ -14,7 +17,33 @@ namespace {
 
 constexpr int VOICE_HIYO = SE_TEXT_HIYO;
 
+// The waking scene's morning: its narration, and the rest that follows it
+// before the two set out.
+constexpr int WAKING_NARRATION = 78;
+constexpr int WAKING_REST_FRAMES = 60;
+// The boss introduction's lesson: Hiyo sees the barrage, the narrator tells
+// the counter, Hiyo cheers.
+constexpr int BOSS_LESSON_FIRST = 79;
+constexpr int BOSS_LESSON_COUNTER = 80;
+constexpr int BOSS_LESSON_LAST = 81;
+
 bool CompanionArrived() { return !Walking(CompanionActor()); }
+
+// Hiyo comes to Ruka's side before she speaks up, so the two leave the scene
+// together: while a scene holds them still the trail behind Ruka fades, and
+// a Hiyo left where she stood would find herself stranded when it ends.
+constexpr float SIDE_DISTANCE = 36.0f;
+constexpr float SIDE_WALK_SPEED = 4.0f;
+
+void ComeToRukasSide() {
+  const int c = CompanionActor(), p = PlayerActor();
+  if (!ActorExists(c) || !ActorExists(p)) return;
+  const float dx = ActorX(c) - ActorX(p), dy = ActorDepth(c) - ActorDepth(p);
+  const float d = std::hypot(dx, dy);
+  if (d <= SIDE_DISTANCE) return;
+  Walk(c, ActorX(p) + dx * SIDE_DISTANCE / d, ActorDepth(p) + dy * SIDE_DISTANCE / d,
+       SIDE_WALK_SPEED);
+}
 
 void RemoveBossShadows() {
   for (int i = 0; i <= gs.effectHighIndex && i < EFFECT_CAPACITY; ++i) {
@@ -28,9 +57,12 @@ void RemoveBossShadows() {
 }  // namespace
 
 void RunCompanionRemark() {
-  if (!StepReady()) return;
+  if (!StepReady(CompanionActor())) return;
   switch (gs.eventStep) {
-    case 0: Wait(60); break;
+    case 0:
+      ComeToRukasSide();
+      Wait(60);
+      break;
     case 1:
       Say(CompanionActor(), 0, 3, 6, VOICE_HIYO, TEXT_SIZE_HUKIDASI_SMALL);
       ShakeBubble(5, 1, 3, 0.2f);
@@ -43,14 +75,33 @@ void RunCompanionRemark() {
   Next();
 }
 
+// Ends as its skip does, leading to the desert of stage 5: once the morning
+// light is up, a line of narration, a moment's rest, then the fade to black.
 void RunWakingScene() {
-  if (gs.eventStep > 1 || !StepReady()) return;  // step 2 waits for the skip
-  if (gs.eventStep == 0) {
-    CreateDim(255, 255);
-    Emote(PlayerActor(), 23);
-    Wait(80);
-  } else {
-    Lighten();
+  switch (gs.eventStep) {
+    case 0:
+      if (!StepReady()) return;
+      CreateDim(255, 255);
+      Emote(PlayerActor(), 23);
+      Wait(80);
+      break;
+    case 1:
+      if (!StepReady()) return;
+      Lighten();
+      break;
+    case 2:
+      if (!StepReady() || !DimNot(1)) return;
+      Narrate(WAKING_NARRATION);
+      Wait(WAKING_REST_FRAMES);
+      break;
+    case 3:
+      if (!StepReady()) return;
+      StartFadeOut();
+      break;
+    case 4:
+      if (FadeOutFinished()) EndEventAsSkipped();
+      return;
+    default: return;
   }
   Next();
 }
@@ -76,7 +127,20 @@ void RunBossIntroduction() {
       PanTo(ActorX(PlayerActor()), ActorY(PlayerActor()), 5.5f);
       break;
     case 5:
-      if (NoMessage() && WaitElapsed() && CameraArrived()) EndEvent();
+      if (!NoMessage() || !WaitElapsed() || !CameraArrived()) return;
+      Say(CompanionActor(), 0, 3, BOSS_LESSON_FIRST, VOICE_HIYO, TEXT_SIZE_HUKIDASI_SMALL);
+      ShakeBubble(5, 1, 3, 0.2f);
+      break;
+    case 6:
+      if (!StepReady()) return;
+      Narrate(BOSS_LESSON_COUNTER, true);
+      break;
+    case 7:
+      if (!StepReady()) return;
+      Say(CompanionActor(), 0, 3, BOSS_LESSON_LAST, VOICE_HIYO, TEXT_SIZE_HUKIDASI_SMALL);
+      break;
+    case 8:
+      if (StepReady()) EndEvent();
       return;
     default: return;
   }
@@ -199,10 +263,11 @@ void RunChoiceNarration() {
     case 0:
       if (!StepReady()) return;
       CreateDim(0, 200);
+      ComeToRukasSide();
       Wait(60);
       break;
     case 1:
-      if (!StepReady()) return;
+      if (!StepReady(CompanionActor())) return;
       Narrate(14);  // the choice: its options move the step on by 1, 2 or 3
       break;
     case 2:

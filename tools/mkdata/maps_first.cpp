@@ -40,12 +40,14 @@ void SignHall(MapCanvas& m) {
 // Stage 3: a timber gallery of signs running east, cut in three by
 // partitions. The exit waits in a corridor beside the start, walled off
 // from the gallery: it is reached only from its east end, up past the last
-// sign ("the exit is up") and back west along a loft above the gallery.
+// sign ("the exit is up") and back west along a loft above the gallery. The
+// loft and the way down at its west end are wide: Hiyo, following along the
+// wall below, would stick at a narrow corner.
 void TimberGallery(MapCanvas& m) {
   m.Floor({103, 176, 176, 180}, kPlanks);
   m.Floor({175, 173, 176, 175}, kPlanks);  // up at the east end,
-  m.Floor({105, 171, 176, 172}, kPlanks);  // west along the loft,
-  m.Floor({105, 173, 106, 173}, kPlanks);  // down at its west end,
+  m.Floor({105, 170, 176, 172}, kPlanks);  // west along the loft, wide enough for two,
+  m.Floor({105, 173, 111, 173}, kPlanks);  // down at its west end, wide,
   m.Floor({105, 174, 117, 175}, kPlanks);  // and east to the exit
   for (int c = 103; c <= 118; ++c) m.Wall(c, 176, kBlock, kTimber);
   for (int c : {127, 156}) {
@@ -53,7 +55,7 @@ void TimberGallery(MapCanvas& m) {
   }
   for (int c : {134, 142, 148}) m.Wall(c, 180, kRoundWall, kTimber);
   for (int c : {164, 170}) m.Wall(c, 176, kRoundWall, kTimber);
-  m.Dot({103, 171, 176, 180}, 13, 4);
+  m.Dot({103, 170, 176, 180}, 13, 4);
 }
 
 // Stage 1: a forest path of four clearings joined by narrow trails.
@@ -115,7 +117,8 @@ void EarthValley(MapCanvas& m) {
 }
 
 // Stage 4: caves under the hills. Four halls from west to east, the last
-// one a nest of shooters, and a winding gallery north to a hidden den.
+// one a nest of shooters with the way out east, and a winding gallery north
+// to a hidden den.
 void Caves(MapCanvas& m) {
   m.Rock({1, 28, 68, 66}, kCaveRock);
   m.Floor({4, 52, 20, 62}, kCave);  // entrance hall
@@ -125,6 +128,7 @@ void Caves(MapCanvas& m) {
   m.Floor({40, 48, 50, 56}, kCave);  // third hall
   m.Floor({51, 50, 52, 54}, kCave);
   m.Floor({53, 47, 63, 58}, kCave);     // shooters' nest
+  m.Floor({64, 52, 67, 53}, kCave);     // and the way out east
   m.Passage(43, 47, 43, 38, 2, kCave);  // gallery north
   m.Passage(43, 38, 38, 34, 2, kCave);
   m.Floor({38, 32, 47, 37}, kCave);  // the den
@@ -139,7 +143,8 @@ void Caves(MapCanvas& m) {
 
 // Stage 5: desert under siege: the start square, the southern field of
 // suits and shooters, the sunken court of the first wave, the east court
-// of the shooter swarm, then the brick road of signs.
+// of the shooter swarm, then the brick road of signs, on east to the
+// snowfield.
 void Desert(MapCanvas& m) {
   m.Rock({2, 76, 124, 102}, kSandstone);
   m.Floor({5, 79, 37, 89}, kSand);      // start square
@@ -148,6 +153,7 @@ void Desert(MapCanvas& m) {
   m.Passage(60, 89, 63, 84, 3, kSand);  // up to the east court
   m.Floor({66, 81, 84, 92}, kSand);     // east court
   m.Floor({85, 85, 121, 90}, kBrick);   // the road of signs
+  m.Floor({122, 87, 124, 88}, kBrick);  // and on east, to the snowfield
   // A sandstone wall with two gaps parts the square from the field.
   for (int c = 14; c <= 32; ++c)
     if (c < 19 || c > 23) m.Wall(c, 90, kBlock, kSandstone);
@@ -183,7 +189,7 @@ void MossRuin(MapCanvas& m) {
 
 // Stage 11: the marsh of the mushrooms: a reed field, a causeway, a pool
 // with the signpost, a second causeway and the mushroom grove, with a long
-// path south to a lonely island.
+// path south to a lonely island and the ford beyond it.
 void Marsh(MapCanvas& m) {
   m.Rock({3, 118, 90, 153}, kTree);
   m.Floor({7, 121, 34, 134}, kMarsh);   // reed field
@@ -193,6 +199,7 @@ void Marsh(MapCanvas& m) {
   m.Floor({62, 121, 85, 132}, kMarsh);  // mushroom grove
   m.Passage(73, 133, 73, 141, 3, kMarsh);
   m.Floor({70, 142, 82, 150}, kMarsh);  // the island
+  m.Floor({75, 151, 76, 153}, kMarsh);  // and the ford south, to the dark ruin
   for (auto [c, r] : {std::pair{12, 124},
                       {26, 131},
                       {30, 122},

@@ -5,13 +5,15 @@
 namespace {
 
 // Stage 10: a snowfield: the north basin where the first ant waits, the
-// ice hall east of it, a narrow cut south and the frozen lake below.
+// ice hall east of it, a narrow cut south and the frozen lake below, with
+// the way east to the marsh.
 void Snowfield(MapCanvas& m) {
   m.Rock({12, 118, 52, 148}, kIce);
   m.Floor({17, 121, 30, 129}, kSnow);  // north basin
   m.Floor({31, 123, 45, 131}, kSnow);  // ice hall
   m.Floor({34, 132, 38, 135}, kSnow);  // the cut
   m.Floor({21, 136, 47, 143}, kSnow);  // frozen lake
+  m.Floor({48, 139, 51, 140}, kSnow);  // the way east, to the marsh
   for (auto [c, r] : {std::pair{18, 128},
                       {28, 122},
                       {35, 124},
