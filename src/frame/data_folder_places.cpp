@@ -38,7 +38,11 @@ std::vector<DataFolders> PlatformDataFolderCandidates() {
         std::filesystem::path(program) / "../share/games/rukanohi/mydat";
     candidates.push_back({installed.lexically_normal().string(), home_saves});
   }
+  // Where ./mydat/save cannot be made after all, the saves go to the home.
   const bool writable = ::access("./mydat", W_OK) == 0;
-  candidates.push_back({"./mydat", writable || home_saves.empty() ? "./mydat/save" : home_saves});
+  if (writable || home_saves.empty())
+    candidates.push_back({"./mydat", "./mydat/save", home_saves});
+  else
+    candidates.push_back({"./mydat", home_saves});
   return candidates;
 }

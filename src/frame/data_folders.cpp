@@ -4,12 +4,14 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/file_replace.h"
 #include "platform/native_files.h"
 
 namespace {
 
 DataFolders chosen;
 bool folders_chosen = false;
+bool saves_kept = true;
 
 bool IsSeparator(char c) { return c == '/' || c == '\\'; }
 
@@ -55,20 +57,48 @@ int SetUpDataFolders() {
     std::fprintf(stderr, "rukanohi: no game data found; looked for %s\n", looked.c_str());
     return -1;
   }
+  std::string said;
+  const bool kept = MakeSaveFolder(folders, said);
   UseDataFolders(folders);
-  std::printf("rukanohi: saves and key configuration in %s\n", Readable(folders.save).c_str());
-  std::fflush(stdout);
+  saves_kept = kept;
+  std::FILE* to = kept && folders.spareSave.empty() ? stdout : stderr;
+  std::fprintf(to, "rukanohi: %s\n", said.c_str());
+  std::fflush(to);
   return 0;
 }
+
+bool MakeSaveFolder(DataFolders& folders, std::string& said) {
+  const std::string save = Readable(folders.save);
+  std::string why;
+  if (MakeFolderUtf8(save, why)) {
+    said = "saves and key configuration in " + save;
+    folders.spareSave.clear();
+    return true;
+  }
+  said = why;
+  const std::string spare = folders.spareSave.empty() ? "" : Readable(folders.spareSave);
+  if (!spare.empty() && MakeFolderUtf8(spare, why)) {
+    said += "; saves and key configuration in " + spare + " instead";
+    folders.save = folders.spareSave;
+    return true;
+  }
+  if (!spare.empty()) said += "; " + why;
+  said += "; saves and key configuration will not be kept";
+  return false;
+}
+
+bool SavesKept() { return saves_kept; }
 
 void UseDataFolders(const DataFolders& folders) {
   chosen = folders;
   folders_chosen = true;
+  saves_kept = true;
 }
 
 void ForgetDataFolders() {
   chosen = DataFolders{};
   folders_chosen = false;
+  saves_kept = true;
 }
 
 std::string DataFilePath(const char* gamePath) {

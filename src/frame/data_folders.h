@@ -11,6 +11,8 @@
 struct DataFolders {
   std::string data;  // holds what "./mydat" names
   std::string save;  // holds what "./mydat/save" names
+  // Where the saves go instead when `save` cannot be made; empty: nowhere.
+  std::string spareSave = {};
 };
 
 // The places the platform offers, in the order they are tried; each with
@@ -23,9 +25,21 @@ std::vector<DataFolders> PlatformDataFolderCandidates();
 bool FindDataFolders(const std::vector<DataFolders>& candidates, DataFolders* found,
                      std::string* looked);
 
-// Chooses the game's folders: finds them, says where the saves are kept,
-// and uses them. -1 with one line on standard error when no data is found.
+// Chooses the game's folders: finds them, makes the save folder (or the
+// spare one when it cannot be made), says in one line where the saves are
+// kept, and uses them. -1 with one line on standard error when no data is
+// found.
 int SetUpDataFolders();
+
+// Makes `folders.save`, or else `folders.spareSave`, which then takes its
+// place. The line to print goes to `said`: where the saves are kept, or why
+// a folder could not be made, which one is used instead or that the saves
+// will not be kept. false when neither folder could be made.
+bool MakeSaveFolder(DataFolders& folders, std::string& said);
+
+// false when no save folder could be made at start-up: the game then writes
+// no save and no key configuration (the line of SetUpDataFolders said so).
+bool SavesKept();
 
 void UseDataFolders(const DataFolders& folders);
 // Back to the names as they are (tests).

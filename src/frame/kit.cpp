@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <string>
 
 #include "frame/archive_cache.h"
 
@@ -17,6 +18,15 @@ uint64_t NextRandom() {
   z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
   z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
   return z ^ (z >> 31);
+}
+
+// The game names one picture with a backslash ("./mydat\\pict/..."); the
+// backends keep and print every path with '/', the separator of every system.
+std::string WithSlashes(const char* path) {
+  std::string p(path ? path : "");
+  for (char& c : p)
+    if (c == '\\') c = '/';
+  return p;
 }
 
 }  // namespace
@@ -50,7 +60,8 @@ void KitFilesWritten() {
 
 int LoadImageSheet(const char* path, int cells, int columns, int rows, int cellW, int cellH,
                    int* handles) {
-  return activeBackend->LoadImageSheet(path, cells, columns, rows, cellW, cellH, handles);
+  return activeBackend->LoadImageSheet(WithSlashes(path).c_str(), cells, columns, rows, cellW,
+                                       cellH, handles);
 }
 void DecodeImageFirst(int handle) { activeBackend->DecodeImageFirst(handle); }
 void KitFinishLoading() { activeBackend->FinishLoading(); }
@@ -92,7 +103,7 @@ int CreateFont(const char* face, int size, int thickness, int type, int edgeSize
 }
 
 int LoadSound(const char* path, int playBuffers) {
-  return activeBackend->LoadSound(path, playBuffers);
+  return activeBackend->LoadSound(WithSlashes(path).c_str(), playBuffers);
 }
 void PlaySound(int handle, int mode, int fromStart) {
   if (handle <= 0) return;

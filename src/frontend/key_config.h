@@ -17,10 +17,10 @@ int LoadKeyConfig();
 int LoadKeyConfigFrom(const char* path);
 
 // Writes record `index` (0..6) of the file: index 0 starts a new file, 1..6
-// append. The records are gathered in a temporary file beside it, which
-// replaces the file when record 6 is written, so an interrupted save never
+// append. The records are gathered until record 6 comes, and then replace
+// the file whole (frame/game_file_writer.h), so an interrupted save never
 // leaves a broken file; the folder is created when missing. false when the
-// record was not written (a record out of order, a failed write).
+// record was not taken (a record out of order) or the file not written.
 bool SaveKeyConfigEntry(int32_t value, int index);
 bool SaveKeyConfigEntryTo(const char* path, int32_t value, int index);
 

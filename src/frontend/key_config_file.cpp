@@ -1,15 +1,11 @@
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <string>
 
 #include "frame/data_folders.h"
+#include "frame/game_file_writer.h"
 #include "frame/game_state.h"
-#include "frame/kit.h"
 #include "frame/regular_file.h"
 #include "frontend/key_config.h"
-#include "platform/native_files.h"
 
 namespace {
 
@@ -33,15 +29,14 @@ bool HasDigit(const char* record, size_t length) {
   return false;
 }
 
-void Complain(const char* path) {
-  std::fprintf(stderr, "key configuration: cannot write %s: %s\n", path, std::strerror(errno));
-}
-
-long FileSize(const std::string& path) {
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(PathFromUtf8(path), ec);
-  return ec ? -1 : long(size);
-}
+// The records of the configuration being saved, gathered until the last
+// one replaces the file with all of them at once.
+struct PendingRecords {
+  char text[ACTION_COUNT * 16];
+  int length = 0;
+  int records = 0;  // the index the next record must have
+};
+PendingRecords pending;
 
 }  // namespace
 
@@ -72,38 +67,22 @@ bool SaveKeyConfigEntryTo(const char* path, int32_t value, int index) {
   char text[16];
   const int length = FormatKeyConfigRecord(value, index, text);
   if (length == 0) return false;
-
-  const std::string temp = std::string(path) + ".tmp";
   if (index == 0) {
-    std::error_code ec;
-    const std::filesystem::path target = PathFromUtf8(path);
-    if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
-  } else if (FileSize(temp) != 1 + long(index) * RECORD_BYTES) {
-    // The records before this one are not all there: the file is not
-    // replaced by a broken one.
-    return false;
+    pending.length = 0;
+    pending.records = 0;
+  } else if (index != pending.records) {
+    return false;  // the records before this one are not all there
   }
-  std::FILE* f = OpenFileUtf8(temp.c_str(), index == 0 ? "wb" : "ab");
-  if (!f) {
-    Complain(temp.c_str());
-    return false;
-  }
-  bool ok = std::fwrite(text, 1, size_t(length), f) == size_t(length);
-  ok = (index == ACTION_COUNT - 1 ? SyncFileToDisk(f) : std::fflush(f) == 0) && ok;
-  ok = std::fclose(f) == 0 && ok;
-  if (ok && index < ACTION_COUNT - 1) return true;
-  std::error_code ec;
-  if (ok) std::filesystem::rename(PathFromUtf8(temp), PathFromUtf8(path), ec);
-  if (ok && !ec) {
-    KitFilesWritten();
-    return true;
-  }
-  Complain(path);
-  std::filesystem::remove(PathFromUtf8(temp), ec);
-  return false;
+  std::memcpy(pending.text + pending.length, text, size_t(length));
+  pending.length += length;
+  ++pending.records;
+  if (index < ACTION_COUNT - 1) return true;
+  pending.records = 0;  // a further record 6 without a new record 0 is out of order
+  return WriteGameFile(path, pending.text, size_t(pending.length), "key configuration");
 }
 
 bool SaveKeyConfigEntry(int32_t value, int index) {
+  if (!SavesKept()) return false;  // said once at start-up
   return SaveKeyConfigEntryTo(DataFilePath(KEY_CONFIG_PATH).c_str(), value, index);
 }
 

@@ -1,16 +1,12 @@
 #include "frontend/save_data.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <string>
 
 #include "frame/data_folders.h"
+#include "frame/game_file_writer.h"
 #include "frame/game_state.h"
 #include "frame/kit.h"
 #include "frame/regular_file.h"
-#include "platform/native_files.h"
 
 namespace {
 
@@ -35,10 +31,6 @@ bool ParseRecord(const char* record, int length, int* value) {
   }
   *value = negative ? -v : v;
   return true;
-}
-
-void Complain(const char* what, const char* path) {
-  std::fprintf(stderr, "save data: cannot %s %s: %s\n", what, path, std::strerror(errno));
 }
 
 }  // namespace
@@ -67,29 +59,15 @@ bool WriteSaveDataTo(const char* path) {
                                    stage, stage, stage);
   if (length <= 0 || length >= int(sizeof text)) return false;
 
-  std::error_code ec;
-  const std::filesystem::path target = PathFromUtf8(path);
-  if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
-
-  const std::string temp = std::string(path) + ".tmp";
-  std::FILE* f = OpenFileUtf8(temp.c_str(), "wb");
-  if (!f) {
-    Complain("write", temp.c_str());
-    return false;
-  }
-  bool ok = std::fwrite(text, 1, size_t(length), f) == size_t(length);
-  ok = SyncFileToDisk(f) && ok;
-  ok = std::fclose(f) == 0 && ok;
-  if (ok) std::filesystem::rename(PathFromUtf8(temp), target, ec);
-  if (ok && !ec) {
-    KitFilesWritten();
-    return true;
-  }
-  Complain("write", path);
-  std::filesystem::remove(PathFromUtf8(temp), ec);
-  return false;
+  return WriteGameFile(path, text, size_t(length), "save data");
 }
 
 void LoadSaveData() { LoadSaveDataFrom(DataFilePath(SAVE_DATA_PATH).c_str()); }
 
-void WriteSaveData() { WriteSaveDataTo(DataFilePath(SAVE_DATA_PATH).c_str()); }
+// With no save folder (said once at start-up) the stage is still raised.
+void WriteSaveData() {
+  if (SavesKept())
+    WriteSaveDataTo(DataFilePath(SAVE_DATA_PATH).c_str());
+  else if (gs.unlockedStage < gs.stageNumber)
+    gs.unlockedStage = gs.stageNumber;
+}

@@ -187,6 +187,149 @@ TEST_F(ChosenFoldersTest, SavesGoToTheSaveFolderAndDataComeFromTheDataFolder) {
   EXPECT_FALSE(fs::exists(dir / "data/save"));
 }
 
+// A save folder that cannot be made is named with the system's reason, and
+// the line says where the saves go instead, or that they are not kept.
+TEST(SaveFolder, OneLineNamesTheFolderTheCauseAndWhereTheSavesGo) {
+  const fs::path dir = Scratch("make_save");
+  std::ofstream(dir / "afile") << "a file where a folder would be";
+  const std::string blocked = (dir / "afile/save").string();
+  const std::string blockedToo = (dir / "afile/spare").string();
+  const std::string made = (dir / "home/save").string();
+  const struct {
+    const char* name;
+    std::string save, spare;
+    bool kept;
+    std::string used, said;
+  } cases[] = {
+      {"made", made, "", true, made, "saves and key configuration in " + made},
+      {"made, the spare not needed", made, blocked, true, made,
+       "saves and key configuration in " + made},
+      {"blocked, the spare made", blocked, made, true, made,
+       "cannot create the folder " + blocked +
+           ": Not a directory; saves and key configuration in " + made + " instead"},
+      {"blocked, no spare", blocked, "", false, blocked,
+       "cannot create the folder " + blocked +
+           ": Not a directory; saves and key configuration will not be kept"},
+      {"both blocked", blocked, blockedToo, false, blocked,
+       "cannot create the folder " + blocked + ": Not a directory; cannot create the folder " +
+           blockedToo + ": Not a directory; saves and key configuration will not be kept"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir / "home");
+    DataFolders folders{"data", c.save, c.spare};
+    std::string said;
+    EXPECT_EQ(MakeSaveFolder(folders, said), c.kept);
+    EXPECT_EQ(folders.save, c.used);
+    EXPECT_EQ(said, c.said);
+    EXPECT_EQ(fs::is_directory(c.used), c.kept);
+  }
+}
+
+// The same where the system refuses for want of rights (a player's account,
+// not root, which may write anywhere).
+TEST(SaveFolder, PermissionDeniedIsNamedAsSuch) {
+  const fs::path dir = Scratch("denied");
+  fs::create_directories(dir / "locked");
+  fs::permissions(dir / "locked", fs::perms::owner_read | fs::perms::owner_exec |
+                                      fs::perms::group_read | fs::perms::group_exec |
+                                      fs::perms::others_read | fs::perms::others_exec);
+  fs::permissions(dir, fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+  for (fs::path up = dir.parent_path(); up != up.root_path(); up = up.parent_path())
+    if (geteuid() == 0) fs::permissions(up, fs::perms::others_exec, fs::perm_options::add);
+  const std::string save = (dir / "locked/save").string();
+  int out[2];
+  ASSERT_EQ(pipe(out), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    // A plain account, when the tests run as root.
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+    DataFolders folders{"data", save};
+    std::string said;
+    const bool kept = MakeSaveFolder(folders, said);
+    const ssize_t wrote = write(out[1], said.data(), said.size());
+    _exit(kept ? 1 : wrote < 0 ? 3 : 0);
+  }
+  close(out[1]);
+  std::string said;
+  char buffer[512];
+  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) said.append(buffer, size_t(n));
+  close(out[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  fs::permissions(dir / "locked", fs::perms::owner_all);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(said, "cannot create the folder " + save +
+                      ": Permission denied; saves and key configuration will not be kept");
+}
+
+// The game's start-up where ./mydat/save cannot be made: the line goes to
+// standard error and names the folder, the cause and the home folder used
+// instead, and the saves land there; where that cannot be made either, the
+// saves are not kept and no writer tries.
+TEST(SaveFolder, StartUpSaysWhereTheSavesGo) {
+  if (fs::exists(fs::path(RUKA_BIN_DIR) / "../share/games/rukanohi/mydat"))
+    GTEST_SKIP() << "an installed data folder beside the build comes first";
+  const fs::path dir = Scratch("startup");
+  fs::create_directories(dir / "run/mydat");
+  std::ofstream(dir / "run/mydat/save") << "a file where the save folder would be";
+  std::ofstream(dir / "afile") << "a file where the home's folders would be";
+  const fs::path before = fs::current_path();
+  const char* old = std::getenv("XDG_DATA_HOME");
+  const std::string oldXdg = old ? old : "";
+  fs::current_path(dir / "run");
+  const std::string blocked = (dir / "run/mydat/save").string();
+
+  struct Said {
+    std::string out, err;
+  };
+  auto start = [](const std::string& xdg) {
+    setenv("XDG_DATA_HOME", xdg.c_str(), 1);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(SetUpDataFolders(), 0);
+    Said said;
+    said.err = testing::internal::GetCapturedStderr();
+    said.out = testing::internal::GetCapturedStdout();
+    return said;
+  };
+
+  const Said spare = start((dir / "xdg").string());
+  const std::string home = (dir / "xdg/rukanohi/save").string();
+  EXPECT_EQ(spare.out, "");
+  EXPECT_EQ(spare.err, "rukanohi: cannot create the folder " + blocked +
+                           ": Not a directory; saves and key configuration in " + home +
+                           " instead\n");
+  EXPECT_TRUE(SavesKept());
+  gs.unlockedStage = 0;
+  gs.stageNumber = 3;
+  WriteSaveData();
+  EXPECT_EQ(ReadAll(fs::path(home) / "saveData.pkd").substr(6), "0003\n0003\n0003\n");
+
+  const Said none = start((dir / "afile").string());
+  EXPECT_EQ(none.out, "");
+  EXPECT_EQ(none.err, "rukanohi: cannot create the folder " + blocked +
+                          ": Not a directory; cannot create the folder " +
+                          (dir / "afile/rukanohi/save").string() +
+                          ": Not a directory; saves and key configuration will not be kept\n");
+  EXPECT_FALSE(SavesKept());
+  gs.unlockedStage = 0;
+  gs.stageNumber = 4;
+  testing::internal::CaptureStderr();
+  WriteSaveData();
+  for (int k = 0; k < ACTION_COUNT; ++k) EXPECT_FALSE(SaveKeyConfigEntry(8, k));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "said once, at start-up";
+  EXPECT_EQ(gs.unlockedStage, 4) << "the stage reached still counts in this session";
+
+  ForgetDataFolders();
+  fs::current_path(before);
+  if (old)
+    setenv("XDG_DATA_HOME", oldXdg.c_str(), 1);
+  else
+    unsetenv("XDG_DATA_HOME");
+}
+
 // The game itself, started where no data is: one line, status -1, no window.
 TEST(GameWithoutData, SaysWhereItLookedAndExits) {
   const fs::path dir = Scratch("nodata");

@@ -107,10 +107,16 @@ TEST_F(SaveDataTest, UnwritableFolderKeepsTheOldFile) {
   EXPECT_EQ(ReadRaw(), " 0042\n0004\n0004\n0004\n");
 }
 
+// The line names the folder that could not be made and why, not the file
+// that could then not be opened in it.
 TEST_F(SaveDataTest, FolderInTheWayFailsCleanly) {
   fs::create_directories(dir);
   std::ofstream(dir / "save") << "a file where the folder should be";
+  testing::internal::CaptureStderr();
   EXPECT_FALSE(WriteSaveDataTo(file.c_str()));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "save data: cannot create the folder " + (dir / "save").string() +
+                ": Not a directory; " + file + " kept as it was\n");
   EXPECT_TRUE(fs::is_regular_file(dir / "save"));
 }
 

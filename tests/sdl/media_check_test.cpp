@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <string>
 
+#include "backends/headless/headless_kit.h"
+#include "frame/kit.h"
+#include "scratch_dir.h"
 #include "sdl/sdl_test_support.h"
 
 namespace {
@@ -108,6 +113,117 @@ TEST(MediaCheck, SoundsAreAcceptedByContent) {
       {"empty", {}, false},
   };
   for (const Case& c : cases) EXPECT_EQ(LooksLikeSound(c.bytes), c.accepted) << c.name;
+}
+
+// `wav` with the 4-byte size at `at` set to `size`.
+std::vector<uint8_t> WithSize(std::vector<uint8_t> wav, size_t at, uint32_t size) {
+  for (int i = 0; i < 4; ++i) wav[at + size_t(i)] = uint8_t(size >> (8 * i));
+  return wav;
+}
+
+// `wav` with a chunk of `size` bytes (and its pad byte) added at the end.
+std::vector<uint8_t> WithChunk(std::vector<uint8_t> wav, const char* tag, uint32_t size) {
+  wav.insert(wav.end(), tag, tag + 4);
+  for (int i = 0; i < 4; ++i) wav.push_back(uint8_t(size >> (8 * i)));
+  wav.resize(wav.size() + size + (size & 1), 0);
+  return WithSize(wav, 4, uint32_t(wav.size() - 8));
+}
+
+TEST(MediaCheck, WavChunksClaimingMoreThanTheFileAreRefusedBeforeDecoding) {
+  const std::vector<uint8_t> wav = ToneWav(10);  // RIFF size at 4, fmt at 12, data at 36
+  const uint32_t data = uint32_t(wav.size() - 44);
+  std::vector<uint8_t> oddLast = WithChunk(wav, "note", 3);
+  oddLast.pop_back();  // the last chunk's pad byte left out, and out of the RIFF size
+  oddLast = WithSize(oddLast, 4, uint32_t(oddLast.size() - 8));
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    const char* refusedChunk;  // nullptr: accepted
+  } cases[] = {
+      {"whole", wav, nullptr},
+      {"data chunk claiming 2 GiB", WithSize(wav, 40, 0x80000000u), "data"},
+      {"data chunk one byte too long", WithSize(wav, 40, data + 1), "data"},
+      {"data chunk shorter than its bytes", WithSize(wav, 40, data - 2), nullptr},
+      {"fmt chunk claiming 4 GiB", WithSize(wav, 16, 0xFFFFFFFFu), "fmt "},
+      {"riff claiming more than the file", WithSize(wav, 4, uint32_t(wav.size())), "RIFF"},
+      {"riff claiming 4 GiB", WithSize(wav, 4, 0xFFFFFFFFu), "RIFF"},
+      {"a chunk after the data", WithChunk(wav, "LIST", 6), nullptr},
+      {"an odd last chunk without its pad byte", oddLast, nullptr},
+      {"a chunk after the data claiming too much",
+       WithSize(WithChunk(wav, "LIST", 6), wav.size() + 4, 7), "LIST"},
+      {"header only", WithSize(std::vector<uint8_t>(wav.begin(), wav.begin() + 12), 4, 4), nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::internal::CaptureStderr();
+    const bool accepted = AcceptSound("./mydat/sound/se/x.wav", c.bytes);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(accepted, c.refusedChunk == nullptr);
+    if (c.refusedChunk) {
+      EXPECT_EQ(said.rfind("kit: sound ./mydat/sound/se/x.wav not loaded: its " +
+                               std::string(c.refusedChunk) + " chunk claims ",
+                           0),
+                0u)
+          << said;
+      EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    } else {
+      EXPECT_EQ(said, "");
+    }
+  }
+  // Not a sound at all: refused without a word, as before.
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(AcceptSound("x", Text("not a sound")));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST(MediaCheck, TheKitLoadsNoWavWhoseDataChunkClaimsTwoGibibytes) {
+  const std::string file = ProcessScratchDir() + "claims_2_gib.wav";
+  const std::vector<uint8_t> wav = WithSize(ToneWav(10), 40, 0x80000000u);
+  std::FILE* f = std::fopen(file.c_str(), "wb");
+  ASSERT_TRUE(f);
+  std::fwrite(wav.data(), 1, wav.size(), f);
+  std::fclose(f);
+  HeadlessKit kit;
+  KitUseBackend(&kit);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(LoadSound(file.c_str(), 3), KIT_INVALID_HANDLE);
+  const std::string said = testing::internal::GetCapturedStderr();
+  KitUseBackend(nullptr);
+  EXPECT_EQ(said, "kit: sound " + file +
+                      " not loaded: its data chunk claims 2147483648 bytes, more than the 440 "
+                      "left in the file\n");
+  std::remove(file.c_str());
+}
+
+// The game names the title picture "./mydat\\pict/..."; the kit's lines
+// print every path with '/'.
+TEST(MediaCheck, PathsInTheKitsLinesUseSlashes) {
+  const std::filesystem::path dir = std::filesystem::path(ProcessScratchDir()) / "slashes";
+  std::filesystem::create_directories(dir / "mydat/pict");
+  std::filesystem::create_directories(dir / "mydat/sound");
+  const auto put = [&](const char* name, const std::vector<uint8_t>& bytes) {
+    std::FILE* f = std::fopen((dir / name).c_str(), "wb");
+    ASSERT_TRUE(f);
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+  };
+  put("mydat/pict/big.png", PngClaiming(20000, 20000));
+  put("mydat/sound/long.wav", WithSize(ToneWav(10), 40, 0x80000000u));
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(dir);
+  HeadlessKit kit;
+  KitUseBackend(&kit);
+  int handle = 0;
+  testing::internal::CaptureStderr();
+  LoadImageSheet("./mydat\\pict/big.png", 1, 1, 1, 800, 600, &handle);
+  LoadSound(".\\mydat\\sound/long.wav", 3);
+  const std::string said = testing::internal::GetCapturedStderr();
+  KitUseBackend(nullptr);
+  std::filesystem::current_path(before);
+  std::filesystem::remove_all(dir);
+  EXPECT_NE(said.find("kit: picture ./mydat/pict/big.png not loaded"), std::string::npos) << said;
+  EXPECT_NE(said.find("kit: sound ./mydat/sound/long.wav not loaded"), std::string::npos) << said;
+  EXPECT_EQ(said.find('\\'), std::string::npos) << said;
 }
 
 }  // namespace

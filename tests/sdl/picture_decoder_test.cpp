@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdio>
+#include <sstream>
+#include <thread>
+
 #include "sdl/sdl_test_support.h"
 
 namespace {
@@ -101,6 +106,41 @@ TEST(PictureDecoder, CellsLargerThanATextureAreRefused) {
   ASSERT_TRUE(sheet);
   EXPECT_EQ(sheet->pixels, nullptr);
   EXPECT_FALSE(sheet->error.empty());
+}
+
+// libpng warns about each of these chunks (a text chunk with a wrong
+// checksum) in two pieces; while the decoding thread warns, the game's
+// thread writes its own lines. Each must stay a line of its own.
+TEST(PictureDecoder, LibpngMessagesFromTheWorkerAreWholeLines) {
+  // The chunks go before the pixels: the decoder reads no further than them.
+  std::vector<uint8_t> png = GridPng(1, 1, 8, 8);
+  constexpr size_t AFTER_HEADER = 8 + 25;
+  constexpr int WARNINGS = 20;
+  for (int i = 0; i < WARNINGS; ++i) {
+    const char chunk[] = "\0\0\0\x0DtEXtComment\0hello\0\0\0\0";
+    png.insert(png.begin() + AFTER_HEADER, chunk, chunk + sizeof chunk - 1);
+  }
+
+  constexpr int DECODES = 200;
+  testing::internal::CaptureStderr();
+  std::atomic<bool> done{false};
+  std::thread worker([&] {
+    for (int i = 0; i < DECODES; ++i) EXPECT_TRUE(DecodePictureSheet(png, kGrid)->pixels);
+    done = true;
+  });
+  while (!done) std::fprintf(stderr, "the game's own line\n");
+  worker.join();
+  std::istringstream said(testing::internal::GetCapturedStderr());
+
+  int warnings = 0, broken = 0;
+  for (std::string line; std::getline(said, line);) {
+    if (line == "libpng warning: tEXt: CRC error")
+      ++warnings;
+    else if (line != "the game's own line" && ++broken <= 3)
+      ADD_FAILURE() << "a line run together: " << line;
+  }
+  EXPECT_EQ(broken, 0);
+  EXPECT_EQ(warnings, WARNINGS * DECODES);
 }
 
 }  // namespace

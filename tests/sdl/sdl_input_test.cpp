@@ -166,4 +166,75 @@ TEST(SdlInput, KeyTappedBetweenTwoFramesIsHeldForThatFrame) {
   }
 }
 
+void PushPad(const SDL_Event& e) { ASSERT_EQ(SDL_PushEvent(const_cast<SDL_Event*>(&e)), 1); }
+
+SDL_Event PadButtonEvent(SDL_JoystickID which, Uint32 type, SDL_GameControllerButton button) {
+  SDL_Event e{};
+  e.type = type;
+  e.cbutton.which = which;
+  e.cbutton.button = Uint8(button);
+  e.cbutton.state = type == SDL_CONTROLLERBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+  return e;
+}
+
+SDL_Event PadAxisEvent(SDL_JoystickID which, SDL_GameControllerAxis axis, Sint16 value) {
+  SDL_Event e{};
+  e.type = SDL_CONTROLLERAXISMOTION;
+  e.caxis.which = which;
+  e.caxis.axis = Uint8(axis);
+  e.caxis.value = value;
+  return e;
+}
+
+// Buttons, stick pushes and trigger pulls that go down and up again between
+// two frames reach the game as held for exactly one frame, as keys do.
+TEST(SdlInput, PadPressedBetweenTwoFramesIsHeldForThatFrame) {
+  UseDummyDrivers();
+  SdlKit kit;
+  kit.SetAlwaysRun(1);
+  ASSERT_EQ(kit.Startup(), 0);
+  int device = -1;
+  SDL_Joystick* joystick = PlugVirtualController(kit, device);
+  ASSERT_TRUE(joystick) << SDL_GetError();
+  ASSERT_EQ(kit.CountJoypads(), 1);
+  const SDL_JoystickID id = SDL_JoystickInstanceID(joystick);
+
+  const auto tap = [&](SDL_GameControllerButton b) {
+    return std::vector<SDL_Event>{PadButtonEvent(id, SDL_CONTROLLERBUTTONDOWN, b),
+                                  PadButtonEvent(id, SDL_CONTROLLERBUTTONUP, b)};
+  };
+  const auto flick = [&](SDL_GameControllerAxis a, Sint16 v) {
+    return std::vector<SDL_Event>{PadAxisEvent(id, a, v), PadAxisEvent(id, a, 0)};
+  };
+  struct Case {
+    const char* name;
+    std::vector<SDL_Event> events;
+    uint32_t held;
+  } cases[] = {
+      {"button A", tap(SDL_CONTROLLER_BUTTON_A), PadButton(0)},
+      {"start", tap(SDL_CONTROLLER_BUTTON_START), PadButton(8)},
+      {"d-pad up", tap(SDL_CONTROLLER_BUTTON_DPAD_UP), PAD_UP},
+      {"stick pushed right", flick(SDL_CONTROLLER_AXIS_LEFTX, 32767), PAD_RIGHT},
+      {"stick pushed up", flick(SDL_CONTROLLER_AXIS_LEFTY, -32768), PAD_UP},
+      {"right trigger", flick(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767), PadButton(7)},
+      {"stick inside the dead zone", flick(SDL_CONTROLLER_AXIS_LEFTX, 3000), 0},
+      {"a button the game does not read", tap(SDL_CONTROLLER_BUTTON_GUIDE), 0},
+      {"another controller's button",
+       {PadButtonEvent(id + 100, SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A),
+        PadButtonEvent(id + 100, SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_A)},
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const SDL_Event& e : c.events) PushPad(e);
+    kit.PumpMessages();
+    EXPECT_EQ(kit.ReadJoypad(1), c.held);
+    EXPECT_EQ(kit.ReadJoypad(1), c.held) << "read twice in one frame";
+    kit.PumpMessages();  // the next frame: the press is over
+    EXPECT_EQ(kit.ReadJoypad(1), 0u) << "a frame later";
+  }
+  SDL_JoystickClose(joystick);
+  SDL_JoystickDetachVirtual(device);
+}
+
 }  // namespace

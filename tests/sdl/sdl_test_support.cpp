@@ -157,3 +157,11 @@ int CountPixels(SdlKit& kit, SDL_Rect area, bool (*test)(uint32_t rgb)) {
 int LitPixels(SdlKit& kit) {
   return CountPixels(kit, {0, 0, 1 << 16, 1 << 16}, [](uint32_t rgb) { return rgb != 0; });
 }
+
+SDL_Joystick* PlugVirtualController(SdlKit& kit, int& device) {
+  device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                     SDL_CONTROLLER_BUTTON_MAX, 0);
+  SDL_Joystick* joystick = device >= 0 ? SDL_JoystickOpen(device) : nullptr;
+  kit.PumpMessages();
+  return joystick;
+}

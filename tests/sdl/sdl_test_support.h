@@ -43,6 +43,11 @@ void UseDummyDrivers();
 
 std::unique_ptr<SdlKit> StartOffscreenKit();
 
+// Plugs SDL's virtual game controller in while `kit` runs and lets the kit
+// see it: its joystick (null on failure), to unplug with SDL_JoystickClose
+// and SDL_JoystickDetachVirtual(device).
+SDL_Joystick* PlugVirtualController(SdlKit& kit, int& device);
+
 // The back buffer pixel at (x, y) as 0xRRGGBB.
 uint32_t PixelAt(SdlKit& kit, int x, int y);
 // Number of back buffer pixels that are not black.

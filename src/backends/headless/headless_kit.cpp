@@ -121,7 +121,7 @@ int HeadlessKit::CreateFont(const char*, int, int, int, int) { return ++fonts; }
 
 int HeadlessKit::LoadSound(const char* path, int) {
   std::vector<uint8_t> bytes;
-  if (!KitLoadFile(path, bytes) || !LooksLikeSound(bytes)) return KIT_INVALID_HANDLE;
+  if (!KitLoadFile(path, bytes) || !AcceptSound(path, bytes)) return KIT_INVALID_HANDLE;
   Sound s;
   s.path = path;
   soundTable.push_back(s);

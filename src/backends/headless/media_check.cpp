@@ -74,6 +74,29 @@ bool IsMp3(const std::vector<uint8_t>& b) {
   return b.size() >= 4 && IsMpegFrameHeader(b.data());
 }
 
+// The first chunk of a RIFF/WAVE file (at least its 12-byte header) whose
+// size runs past the end of the file, the RIFF chunk itself first: its
+// `name`, the size it `claimed` and the bytes `left` after its header; false
+// when every chunk fits. The decoders trust these sizes: a data chunk
+// claiming 2 GiB has them ask for 2 GiB.
+bool OversizedWavChunk(const std::vector<uint8_t>& b, std::string& name, uint32_t& claimed,
+                       size_t& left) {
+  auto oversized = [&](size_t at, size_t end) {
+    claimed = LittleEndian32(&b[at + 4]);
+    left = end - at - 8;
+    if (claimed <= left) return false;
+    name.clear();
+    for (size_t i = at; i < at + 4; ++i) name += b[i] >= 0x20 && b[i] < 0x7F ? char(b[i]) : '?';
+    return true;
+  };
+  if (oversized(0, b.size())) return true;
+  const size_t end = 8 + size_t(claimed);
+  // A chunk of odd size is followed by a pad byte, which the last one may lack.
+  for (size_t at = 12; at + 8 <= end; at += 8 + size_t(claimed) + (claimed & 1))
+    if (oversized(at, end)) return true;
+  return false;
+}
+
 }  // namespace
 
 bool LooksLikePicture(const std::vector<uint8_t>& bytes) {
@@ -119,6 +142,20 @@ bool LooksLikeSound(const std::vector<uint8_t>& bytes) {
   if (StartsWith(bytes, 0, "RIFF")) return StartsWith(bytes, 8, "WAVE");
   if (StartsWith(bytes, 0, "OggS")) return true;
   return IsMp3(bytes);
+}
+
+bool AcceptSound(const char* path, const std::vector<uint8_t>& bytes) {
+  if (!LooksLikeSound(bytes)) return false;
+  if (!StartsWith(bytes, 0, "RIFF")) return true;
+  std::string chunk;
+  uint32_t claimed = 0;
+  size_t left = 0;
+  if (!OversizedWavChunk(bytes, chunk, claimed, left)) return true;
+  std::fprintf(stderr,
+               "kit: sound %s not loaded: its %s chunk claims %lu bytes, more than the %lu left "
+               "in the file\n",
+               path ? path : "?", chunk.c_str(), (unsigned long)claimed, (unsigned long)left);
+  return false;
 }
 
 bool ValidSheetGrid(int cells, int columns, int rows, int cellW, int cellH) {

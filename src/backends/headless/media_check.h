@@ -31,6 +31,12 @@ bool AcceptPictureForSheet(const char* path, const std::vector<uint8_t>& bytes, 
 // A sound: RIFF/WAVE, Ogg, or MP3 (an ID3 tag or an MPEG audio frame header).
 bool LooksLikeSound(const std::vector<uint8_t>& bytes);
 
+// A sound accepted for loading: LooksLikeSound, and for a WAV every chunk
+// inside the file, read from the chunk headers before anything is decoded
+// (a small file can claim a data chunk of gigabytes). A sound refused for
+// its chunks is named on standard error in one line.
+bool AcceptSound(const char* path, const std::vector<uint8_t>& bytes);
+
 // The grid arguments of a sheet load are usable: at least one cell, and
 // positive columns, rows and cell sizes.
 bool ValidSheetGrid(int cells, int columns, int rows, int cellW, int cellH);

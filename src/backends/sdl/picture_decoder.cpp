@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -43,12 +44,36 @@ SDL_Rect Grown(const SDL_Rect& r, int by, const SDL_Rect& within) {
   return out;
 }
 
+// libpng writes each of its messages in two pieces (the text, then the
+// line end). Holding standard error while it decodes keeps another thread's
+// line from landing between them: one line per message.
+class StandardErrorHeld {
+ public:
+  StandardErrorHeld() {
+#ifdef __unix__
+    flockfile(stderr);
+#endif
+  }
+  ~StandardErrorHeld() {
+#ifdef __unix__
+    funlockfile(stderr);
+#endif
+  }
+  StandardErrorHeld(const StandardErrorHeld&) = delete;
+  StandardErrorHeld& operator=(const StandardErrorHeld&) = delete;
+};
+
+SDL_Surface* Decode(const std::vector<uint8_t>& bytes) {
+  const StandardErrorHeld held;
+  return IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
+}
+
 }  // namespace
 
 std::unique_ptr<DecodedSheet> DecodePictureSheet(const std::vector<uint8_t>& bytes,
                                                  const SheetGrid& grid) {
   auto out = std::make_unique<DecodedSheet>();
-  SDL_Surface* decoded = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
+  SDL_Surface* decoded = Decode(bytes);
   SDL_Surface* sheet = decoded ? Readable(decoded) : nullptr;
   if (!sheet) {
     out->error = SDL_GetError();

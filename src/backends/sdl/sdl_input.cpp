@@ -123,6 +123,42 @@ constexpr int FIRST_BUTTON_AFTER_TRIGGERS = 8;
 // Stick and trigger travel that counts as pressed (about a third).
 constexpr int AXIS_THRESHOLD = 11000;
 
+// The ReadJoypad bit of a button; 0 for buttons the game does not read.
+uint32_t ButtonBit(int button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return PAD_DOWN;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return PAD_LEFT;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return PAD_RIGHT;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return PAD_UP;
+    default: break;
+  }
+  int n = 0;
+  for (SDL_GameControllerButton b : BUTTONS_BEFORE_TRIGGERS) {
+    if (b == button) return PadButton(n);
+    ++n;
+  }
+  n = FIRST_BUTTON_AFTER_TRIGGERS;
+  for (SDL_GameControllerButton b : BUTTONS_AFTER_TRIGGERS) {
+    if (b == button) return PadButton(n);
+    ++n;
+  }
+  return 0;
+}
+
+// The ReadJoypad bits an axis at `value` gives: the left stick's directions
+// and the triggers as buttons 6 and 7.
+uint32_t AxisBits(int axis, int value) {
+  switch (axis) {
+    case SDL_CONTROLLER_AXIS_LEFTX:
+      return value < -AXIS_THRESHOLD ? uint32_t(PAD_LEFT) : value > AXIS_THRESHOLD ? PAD_RIGHT : 0u;
+    case SDL_CONTROLLER_AXIS_LEFTY:
+      return value < -AXIS_THRESHOLD ? uint32_t(PAD_UP) : value > AXIS_THRESHOLD ? PAD_DOWN : 0u;
+    case SDL_CONTROLLER_AXIS_TRIGGERLEFT: return value > AXIS_THRESHOLD ? PadButton(6) : 0;
+    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: return value > AXIS_THRESHOLD ? PadButton(7) : 0;
+    default: return 0;
+  }
+}
+
 }  // namespace
 
 int SdlInput::KeyCode(SDL_Scancode scancode) {
@@ -148,11 +184,18 @@ void SdlInput::TryOpen(int deviceIndex) {
       controller ? SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller)) : -1;
 }
 
-void SdlInput::BeginFrame() { std::memset(wentDown, 0, sizeof wentDown); }
+void SdlInput::BeginFrame() {
+  std::memset(wentDown, 0, sizeof wentDown);
+  padWentDown = 0;
+}
 
 void SdlInput::HandleEvent(const SDL_Event& e) {
   if (e.type == SDL_KEYDOWN) {
     if (const int code = KeyCode(e.key.keysym.scancode)) wentDown[code] = 1;
+  } else if (e.type == SDL_CONTROLLERBUTTONDOWN && e.cbutton.which == controllerId) {
+    padWentDown |= ButtonBit(e.cbutton.button);
+  } else if (e.type == SDL_CONTROLLERAXISMOTION && e.caxis.which == controllerId) {
+    padWentDown |= AxisBits(e.caxis.axis, e.caxis.value);
   } else if (e.type == SDL_CONTROLLERDEVICEADDED) {
     TryOpen(e.cdevice.which);
   } else if (e.type == SDL_CONTROLLERDEVICEREMOVED && e.cdevice.which == controllerId) {
@@ -172,29 +215,10 @@ void SdlInput::ReadKeyboard(uint8_t keys[256]) const {
 
 uint32_t SdlInput::ReadJoypad(int pad) const {
   if (pad != 1 || !controller) return 0;
-  auto button = [&](SDL_GameControllerButton b) {
-    return SDL_GameControllerGetButton(controller, b) != 0;
-  };
-  auto axis = [&](SDL_GameControllerAxis a) {
-    return int(SDL_GameControllerGetAxis(controller, a));
-  };
-  uint32_t bits = 0;
-  int lx = axis(SDL_CONTROLLER_AXIS_LEFTX), ly = axis(SDL_CONTROLLER_AXIS_LEFTY);
-  if (button(SDL_CONTROLLER_BUTTON_DPAD_DOWN) || ly > AXIS_THRESHOLD) bits |= PAD_DOWN;
-  if (button(SDL_CONTROLLER_BUTTON_DPAD_LEFT) || lx < -AXIS_THRESHOLD) bits |= PAD_LEFT;
-  if (button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) || lx > AXIS_THRESHOLD) bits |= PAD_RIGHT;
-  if (button(SDL_CONTROLLER_BUTTON_DPAD_UP) || ly < -AXIS_THRESHOLD) bits |= PAD_UP;
-  int n = 0;
-  for (SDL_GameControllerButton b : BUTTONS_BEFORE_TRIGGERS) {
-    if (button(b)) bits |= PadButton(n);
-    ++n;
-  }
-  if (axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT) > AXIS_THRESHOLD) bits |= PadButton(6);
-  if (axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > AXIS_THRESHOLD) bits |= PadButton(7);
-  n = FIRST_BUTTON_AFTER_TRIGGERS;
-  for (SDL_GameControllerButton b : BUTTONS_AFTER_TRIGGERS) {
-    if (button(b)) bits |= PadButton(n);
-    ++n;
-  }
+  uint32_t bits = padWentDown;
+  for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b)
+    if (SDL_GameControllerGetButton(controller, SDL_GameControllerButton(b))) bits |= ButtonBit(b);
+  for (int a = 0; a < SDL_CONTROLLER_AXIS_MAX; ++a)
+    bits |= AxisBits(a, SDL_GameControllerGetAxis(controller, SDL_GameControllerAxis(a)));
   return bits;
 }

@@ -74,7 +74,7 @@ void SdlSound::Close() {
 
 int SdlSound::Load(const char* path, int playBuffers) {
   std::vector<uint8_t> bytes;
-  if (!path || !KitLoadFile(path, bytes) || !LooksLikeSound(bytes)) return KIT_INVALID_HANDLE;
+  if (!path || !KitLoadFile(path, bytes) || !AcceptSound(path, bytes)) return KIT_INVALID_HANDLE;
   Sound s;
   s.voices = playBuffers < 1 ? 1 : playBuffers > MAX_VOICES ? MAX_VOICES : playBuffers;
   s.path = path;
