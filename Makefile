@@ -36,7 +36,7 @@ PACKAGES_format := clang-format
 PACKAGES_windows := g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 \
   imagemagick
 PACKAGES_windows-zip := $(PACKAGES_windows) zip
-PACKAGES_windows-test := $(PACKAGES_windows-zip) libgtest-dev libgmock-dev wine64 unzip $(X_TEST_PACKAGES)
+PACKAGES_windows-test := $(PACKAGES_windows-zip) python3 libgtest-dev libgmock-dev wine64 unzip $(X_TEST_PACKAGES)
 PACKAGES_web := emscripten python3 python3-fonttools
 PACKAGES_web-fonts := python3 python3-fonttools
 PACKAGES_web-test := $(PACKAGES_web) chromium nodejs npm
@@ -220,7 +220,10 @@ windows-zip: windows
 
 # The zip unpacked into a temporary folder and played under Wine on a
 # private Xvfb display (tests/windows/wine_test.cpp).
+# First the program's papers, read from its resources: version, manifest, icon.
+RUKA_VERSION := $(shell sed -n 's/^project.rukanohi VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 windows-test: windows-zip data
+	python3 tests/windows/pe_resources.py $(WIN_BUILD)/bin/rukanohi.exe $(RUKA_VERSION)
 	cmake --build $(BUILD) --target wine_test
 	RUKA_WINDOWS_ZIP=$(CURDIR)/$(WIN_ZIP) WINEPREFIX=$(CURDIR)/$(WIN_BUILD)/wine-prefix \
 	  RUKA_WINE_GRABS=$(CURDIR)/$(WIN_BUILD) \

@@ -9,8 +9,35 @@
 #include "loop/game_start.h"
 #include "loop/main_loop.h"
 
+#ifdef _WIN32
+#include <filesystem>
+#include <string>
+
+#include "platform/message_log.h"
+#include "platform/native_files.h"
+
+namespace {
+
+// A window program has no console: its messages also go to a log in the
+// save folder, replaced at each start.
+void StartLogBesideSaves() {
+  DataFolders folders;
+  std::string looked, error;
+  if (!FindDataFolders(PlatformDataFolderCandidates(), &folders, &looked)) return;
+  std::error_code ec;
+  std::filesystem::create_directories(PathFromUtf8(folders.save), ec);
+  if (!StartMessageLog(folders.save + "/rukanohi.log", &error))
+    std::fprintf(stderr, "rukanohi: no log in %s: %s\n", folders.save.c_str(), error.c_str());
+}
+
+}  // namespace
+#endif
+
 int main(int argc, char** argv) {
   if (const int status = HandleCommandLine(argc, argv, stdout, stderr); status >= 0) return status;
+#ifdef _WIN32
+  StartLogBesideSaves();
+#endif
   if (SetUpDataFolders() != 0) return -1;
   InitGameStateBlock();
   SdlKit kit;

@@ -176,6 +176,11 @@ TEST_F(WineGame, TitleNewGameAndTheSaveOfTheFirstStageChange) {
   ScreenGrab title, play;
   ASSERT_NO_FATAL_FAILURE(WaitForTheTitle(title));
   KeepGrab(png, "wine-title.png");
+  // A window program has no console: its start-up line is in the log beside
+  // the saves.
+  const std::string messages = ReadFile(game / "mydat/save/rukanohi.log");
+  EXPECT_NE(messages.find("rukanohi: saves and key configuration in "), std::string::npos)
+      << "mydat/save/rukanohi.log: " << messages;
   ASSERT_NO_FATAL_FAILURE(StartANewGame(title, play));
   KeepGrab(png, "wine-stage0.png");
 
