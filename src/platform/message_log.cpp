@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <mutex>
 #include <system_error>
 #include <thread>
 
@@ -52,50 +51,53 @@ bool HasSomewhereToGo(int fd) { return fcntl(fd, F_GETFD) != -1; }
 
 namespace {
 
-struct Tee {
-  std::FILE* stream = nullptr;
-  int readEnd = -1;
-  int original = -1;  // where the stream went before, or -1
-  std::thread pump;
-};
-
-std::mutex fileLock;
+// Both outputs go into one pipe, so the log keeps the order in which lines
+// were written; a thread copies it into the file and on to where the
+// outputs went before (standard error, else standard output).
+std::FILE* const STREAMS[2] = {stdout, stderr};
 std::FILE* logFile = nullptr;
-Tee tees[2];
+int readEnd = -1;
+int originals[2] = {-1, -1};  // the streams' descriptors as they were, or -1
+int echo = -1;
+std::thread pump;
 
-void Pump(Tee* tee) {
+void Pump() {
   char buffer[4096];
   for (;;) {
-    const int n = Read(tee->readEnd, buffer, int(sizeof buffer));
+    const int n = Read(readEnd, buffer, int(sizeof buffer));
     if (n <= 0) break;
-    {
-      std::lock_guard<std::mutex> hold(fileLock);
-      std::fwrite(buffer, 1, size_t(n), logFile);
-      std::fflush(logFile);
-    }
-    if (tee->original >= 0) Write(tee->original, buffer, n);
+    std::fwrite(buffer, 1, size_t(n), logFile);
+    std::fflush(logFile);
+    if (echo >= 0) Write(echo, buffer, n);
   }
 }
 
-bool Divert(Tee& tee, std::FILE* stream) {
-  const int fd = Descriptor(stream);
+bool Divert() {
   int ends[2];
-  if (fd < 0 || MakePipe(ends) != 0) return false;
-  std::fflush(stream);
-  tee.stream = stream;
-  tee.original = HasSomewhereToGo(fd) ? Dup(fd) : -1;
-  if (Dup2(ends[1], fd) < 0) {
-    Close(ends[0]);
-    Close(ends[1]);
-    if (tee.original >= 0) Close(tee.original);
-    tee = Tee{};
-    return false;
+  if (MakePipe(ends) != 0) return false;
+  bool any = false;
+  for (int i = 0; i < 2; ++i) {
+    const int fd = Descriptor(STREAMS[i]);
+    if (fd < 0) continue;
+    std::fflush(STREAMS[i]);
+    originals[i] = HasSomewhereToGo(fd) ? Dup(fd) : -1;
+    if (Dup2(ends[1], fd) < 0) {
+      if (originals[i] >= 0) Close(originals[i]);
+      originals[i] = -1;
+      continue;
+    }
+    // Messages are few; each reaches the log as it is written.
+    std::setvbuf(STREAMS[i], nullptr, _IONBF, 0);
+    any = true;
   }
   Close(ends[1]);
-  // Messages are few; each reaches the log as it is written.
-  std::setvbuf(stream, nullptr, _IONBF, 0);
-  tee.readEnd = ends[0];
-  tee.pump = std::thread(Pump, &tee);
+  if (!any) {
+    Close(ends[0]);
+    return false;
+  }
+  readEnd = ends[0];
+  echo = originals[1] >= 0 ? originals[1] : originals[0];
+  pump = std::thread(Pump);
   return true;
 }
 
@@ -115,9 +117,7 @@ bool StartMessageLog(const std::string& path, std::string* error) {
     if (error) *error = std::strerror(errno);
     return false;
   }
-  const bool out = Divert(tees[0], stdout);
-  const bool err = Divert(tees[1], stderr);
-  if (!out && !err) {
+  if (!Divert()) {
     std::fclose(logFile);
     logFile = nullptr;
     if (error) *error = "the outputs cannot be diverted";
@@ -129,21 +129,23 @@ bool StartMessageLog(const std::string& path, std::string* error) {
 
 void StopMessageLog() {
   if (!logFile) return;
-  for (Tee& tee : tees) {
-    if (!tee.stream) continue;
-    std::fflush(tee.stream);
-    const int fd = Descriptor(tee.stream);
-    // The stream's descriptor back where it went before, which closes the
-    // pipe's last writing end: the pump reads to its end and stops.
-    if (tee.original >= 0)
-      Dup2(tee.original, fd);
-    else
+  // Each stream's descriptor back where it went before, which closes the
+  // pipe's writing ends: the pump reads to the end and stops.
+  for (int i = 0; i < 2; ++i) {
+    std::fflush(STREAMS[i]);
+    const int fd = Descriptor(STREAMS[i]);
+    if (originals[i] >= 0)
+      Dup2(originals[i], fd);
+    else if (fd >= 0)
       Close(fd);
-    if (tee.pump.joinable()) tee.pump.join();
-    Close(tee.readEnd);
-    if (tee.original >= 0) Close(tee.original);
-    tee = Tee{};
   }
+  if (pump.joinable()) pump.join();
+  Close(readEnd);
+  for (int& original : originals) {
+    if (original >= 0) Close(original);
+    original = -1;
+  }
+  readEnd = echo = -1;
   std::fclose(logFile);
   logFile = nullptr;
 }

@@ -7,8 +7,9 @@
 #include <string>
 
 // Starts the log at the UTF-8 `path`: what stood there is replaced (a link
-// is removed, never followed); the outputs still reach wherever they went
-// before. Stopped, with everything written so far in the file, when the
+// is removed, never followed). The log keeps the order of the lines of both
+// outputs; a copy still reaches where standard error went before (else
+// standard output). Stopped, with everything written so far in the file, when the
 // program exits. false with the reason in `error` when the file cannot be
 // made; the outputs are then left as they were.
 bool StartMessageLog(const std::string& path, std::string* error);

@@ -12,7 +12,7 @@ fail() { echo "FAIL: $*"; status=1; }
 
 # case: arguments | folder | status | what stdout holds (grep -E, one per |) | stderr lines
 cases=(
-  "--help|$run|0|^Usage: rukanohi \[--help \| --version\]$|--version +print the version|^Data: +.*mydat$|^Saves and key configuration: |^  Z +reflect field; confirm; turn a page$|^  X or Enter +attract tornado; turn a page$|^  Space or Esc +pause|F11|0"
+  "--help|$run|0|^Usage: rukanohi \[--help . --version\]$|--version +print the version|^Data: +.*mydat$|^Saves and key configuration: |^  Z +reflect field; confirm; turn a page$|^  X or Enter +attract tornado; turn a page$|^  Space or Esc +pause|F11|0"
   "--help|$work|0|^Data: +none found; looked for |0"
   "--version|$work|0|^rukanohi $version\$|0"
   "--bogus|$work|2||1"

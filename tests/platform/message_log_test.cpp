@@ -5,6 +5,7 @@
 #include "platform/message_log.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -13,8 +14,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-
-#include "scratch_dir.h"
 
 namespace {
 
@@ -46,13 +45,15 @@ void WriteText(const fs::path& path, const std::string& text) {
 
 class MessageLog : public ::testing::Test {
  protected:
+  // A folder of the test's own: the child's exit removes the process's
+  // scratch folder, which it shares.
   void SetUp() override {
-    folder = fs::path(ProcessScratchDir()) / "message_log" /
-             ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    std::string name = (fs::temp_directory_path() / "ruka-message-log-XXXXXX").string();
+    ASSERT_NE(mkdtemp(name.data()), nullptr);
+    folder = name;
     log = folder / "rukanohi.log";
   }
+  void TearDown() override { fs::remove_all(folder); }
   fs::path folder, log;
 };
 

@@ -47,7 +47,11 @@ float SdlCanvas::PixelScale() const {
 
 SDL_Rect SdlCanvas::OutputFit() const {
   int outW = 0, outH = 0;
+  // With a texture as the target SDL answers that texture's size.
+  SDL_Texture* target = SDL_GetRenderTarget(renderer);
+  if (target) SDL_SetRenderTarget(renderer, nullptr);
   SDL_GetRendererOutputSize(renderer, &outW, &outH);
+  if (target) SDL_SetRenderTarget(renderer, target);  // its scale is set again by TargetBack
   // The largest rectangle of the logical shape that fits, centred.
   SDL_Rect fit{0, 0, outW, outH};
   if (int64_t(outW) * height > int64_t(outH) * width)
