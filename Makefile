@@ -16,16 +16,33 @@ FUZZ_TARGETS ?= archive_tables archive_decode key_config save_data map_file even
   wav_chunks writer_paths
 FUZZ_FLAGS   := -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
 
-# Debian packages the project needs (build, data, tests, benchmarks).
-PACKAGES := build-essential cmake ninja-build pkg-config \
+# Debian packages, installed with --no-install-recommends: every package a
+# step uses is named, none rests on a recommend. `make play` (and build,
+# data, install) installs only PACKAGES, what building and running the game
+# need; each other step adds its own, all of them for the goals named on
+# the command line, in one apt-get before anything is configured.
+PACKAGES := make g++ cmake ninja-build pkg-config \
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libx11-dev \
   libfontconfig-dev fonts-ipafont-mincho fonts-ipafont-gothic fonts-ipaexfont-gothic \
-  libcairo2-dev libxxhash-dev lame libmp3lame-dev libgtest-dev libgmock-dev libbenchmark-dev \
-  xvfb xauth xdotool x11-utils imagemagick clang libclang-rt-14-dev clang-format time \
-  dpkg-dev file lintian desktop-file-utils appstream \
-  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 \
-  wine64 zip unzip \
-  emscripten chromium nodejs python3-fonttools
+  libcairo2-dev libxxhash-dev lame libmp3lame-dev
+X_TEST_PACKAGES := xvfb xauth xdotool x11-utils imagemagick
+PACKAGES_package := dpkg-dev file lintian desktop-file-utils appstream
+PACKAGES_test-plain := libgtest-dev libgmock-dev $(X_TEST_PACKAGES) python3 python3-fonttools \
+  $(PACKAGES_package)
+PACKAGES_asan := libgtest-dev libgmock-dev
+PACKAGES_test-asan := $(PACKAGES_asan)
+PACKAGES_bench := libbenchmark-dev xvfb xauth time
+PACKAGES_fuzz := clang libclang-rt-14-dev
+PACKAGES_format := clang-format
+PACKAGES_windows := g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 \
+  imagemagick
+PACKAGES_windows-zip := $(PACKAGES_windows) zip
+PACKAGES_windows-test := $(PACKAGES_windows-zip) python3 libgtest-dev libgmock-dev wine64 unzip $(X_TEST_PACKAGES)
+PACKAGES_web := emscripten python3 python3-fonttools
+PACKAGES_web-fonts := python3 python3-fonttools
+PACKAGES_web-test := $(PACKAGES_web) chromium nodejs npm
+PACKAGES_test := $(sort $(foreach g,test-plain test-asan windows-test web-test,$(PACKAGES_$(g))))
+GOAL_PACKAGES := $(sort $(PACKAGES) $(foreach g,$(MAKECMDGOALS),$(PACKAGES_$(g))))
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -41,13 +58,13 @@ DESTDIR ?=
 all: build
 
 deps:
-	@missing=$$(for p in $(PACKAGES); do \
+	@missing=$$(for p in $(GOAL_PACKAGES); do \
 	  dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; \
 	done); \
 	if [ -n "$$missing" ]; then \
 	  echo "installing:" $$missing; \
 	  $(SUDO) apt-get update -qq && \
-	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
+	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
 	fi
 
 # Warnings are errors in the builds of make test (and so of CI): a build
@@ -55,8 +72,14 @@ deps:
 # them on in one configured before.
 WERROR ?= $(if $(filter test test-plain test-asan asan,$(MAKECMDGOALS)),ON,OFF)
 
+# The tests and benchmarks are built where GoogleTest and Google Benchmark
+# are installed (a build of make play has neither); make test and make
+# bench switch theirs on in a build folder configured before.
+TEST_FLAGS := $(if $(filter test test-plain,$(MAKECMDGOALS)),-DRUKA_BUILD_TESTS=ON) \
+  $(if $(filter bench,$(MAKECMDGOALS)),-DRUKA_BUILD_BENCH=ON)
+
 $(BUILD)/build.ninja:
-	cmake -S . -B $(BUILD) -G $(GENERATOR) -DRUKA_WERROR=$(WERROR)
+	cmake -S . -B $(BUILD) -G $(GENERATOR) -DRUKA_WERROR=$(WERROR) $(TEST_FLAGS)
 
 configure: $(BUILD)/build.ninja
 
@@ -102,7 +125,7 @@ test: test-plain test-asan windows-test web-test
 # The package is built first: its validators and the installed game's run
 # are tests of the plain suite.
 test-plain: package
-	cmake -S . -B $(BUILD) -DRUKA_WERROR=ON >/dev/null
+	cmake -S . -B $(BUILD) -DRUKA_WERROR=ON -DRUKA_BUILD_TESTS=ON >/dev/null
 	cmake --build $(BUILD)
 	cd $(BUILD) && ctest --output-on-failure -j2
 
@@ -111,7 +134,7 @@ SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_chec
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 $(ASAN_BUILD)/build.ninja:
-	cmake -S . -B $(ASAN_BUILD) -G $(GENERATOR) -DRUKA_SANITIZE=ON -DRUKA_WERROR=ON -DRUKA_BUILD_BENCH=OFF \
+	cmake -S . -B $(ASAN_BUILD) -G $(GENERATOR) -DRUKA_SANITIZE=ON -DRUKA_WERROR=ON -DRUKA_BUILD_TESTS=ON -DRUKA_BUILD_BENCH=OFF \
 	  -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1 -Wno-maybe-uninitialized"
 
 asan: deps $(ASAN_BUILD)/build.ninja
@@ -133,6 +156,7 @@ replays: data
 # unless one is set. BENCH_ARGS passes options to the benchmarks (e.g.
 # --benchmark_filter=Sdl). About 3 minutes.
 bench: data
+	cmake -S . -B $(BUILD) -DRUKA_BUILD_BENCH=ON >/dev/null
 	cmake --build $(BUILD) --target benchmarks playtest
 	bench/run_bench.sh $(BUILD) $(BENCH_ARGS)
 
@@ -150,7 +174,7 @@ fuzz: deps
 
 # Formats every C++ file of the tree with .clang-format (clang-format 14).
 FORMAT_FILES = git ls-files -- '*.cpp' '*.h' ':!third_party'
-format:
+format: deps
 	$(FORMAT_FILES) | xargs clang-format -i
 
 # Windows: the game cross-built with MinGW-w64 (SDL and its libraries from
@@ -197,7 +221,10 @@ windows-zip: windows
 
 # The zip unpacked into a temporary folder and played under Wine on a
 # private Xvfb display (tests/windows/wine_test.cpp).
+# First the program's papers, read from its resources: version, manifest, icon.
+RUKA_VERSION := $(shell sed -n 's/^project.rukanohi VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 windows-test: windows-zip data
+	python3 tests/windows/pe_resources.py $(WIN_BUILD)/bin/rukanohi.exe $(RUKA_VERSION)
 	cmake --build $(BUILD) --target wine_test
 	RUKA_WINDOWS_ZIP=$(CURDIR)/$(WIN_ZIP) WINEPREFIX=$(CURDIR)/$(WIN_BUILD)/wine-prefix \
 	  RUKA_WINE_GRABS=$(CURDIR)/$(WIN_BUILD) \
@@ -247,7 +274,7 @@ $(WEB_FONT_DIR)/README-fonts.txt: web/fonts/README-fonts.txt
 # The subsets are made again when the characters change (new texts in the
 # data or the source); the check fails the build when a character of the
 # texts is missing from a font or drawn otherwise than by the original.
-web-fonts: $(WEB_FONT_NOTES)
+web-fonts: deps $(WEB_FONT_NOTES)
 ifneq ($(WEB_FONTS),full)
 	$(WEB_FONT_TOOL) subset $(WEB_FONT_ARGS) --out $(WEB_FONT_DIR) $(WEB_SUBSETS)
 	$(WEB_FONT_TOOL) check $(WEB_FONT_ARGS) --out $(WEB_FONT_DIR) $(WEB_SUBSETS)
@@ -269,11 +296,8 @@ web: deps configure
 	@du -cb $(WEB_PAGE)/index.* | tail -1 | awk '{printf "web page: %.1f MB to download\n", $$1 / 1e6}'
 
 # The page in Debian's chromium, headless, driven by web/test (puppeteer-core).
-# npm: Debian's package on a fresh machine; a Node from elsewhere brings its own.
-web-test: web
+web-test: deps web
 	cmake --build $(BUILD) --target playtest
-	@command -v npm >/dev/null || { $(SUDO) apt-get update -qq && \
-	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq npm; }
 	cd web/test && npm ci --no-audit --no-fund --loglevel=error
 	node web/test/web_test.mjs $(WEB_PAGE) $(BUILD)
 

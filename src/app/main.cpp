@@ -1,12 +1,43 @@
-// The game: no command line; its data found by SetUpDataFolders.
+// The game: its data found by SetUpDataFolders; the command line only asks
+// for help or the version.
+#include <cstdio>
+
+#include "app/command_line.h"
 #include "backends/sdl/sdl_kit.h"
 #include "frame/data_folders.h"
 #include "frame/game_state.h"
 #include "loop/game_start.h"
 #include "loop/main_loop.h"
 
-// The arguments are unused; SDL's entry point on Windows calls main with them.
-int main(int, char**) {
+#ifdef _WIN32
+#include <filesystem>
+#include <string>
+
+#include "platform/message_log.h"
+#include "platform/native_files.h"
+
+namespace {
+
+// A window program has no console: its messages also go to a log in the
+// save folder, replaced at each start.
+void StartLogBesideSaves() {
+  DataFolders folders;
+  std::string looked, error;
+  if (!FindDataFolders(PlatformDataFolderCandidates(), &folders, &looked)) return;
+  std::error_code ec;
+  std::filesystem::create_directories(PathFromUtf8(folders.save), ec);
+  if (!StartMessageLog(folders.save + "/rukanohi.log", &error))
+    std::fprintf(stderr, "rukanohi: no log in %s: %s\n", folders.save.c_str(), error.c_str());
+}
+
+}  // namespace
+#endif
+
+int main(int argc, char** argv) {
+  if (const int status = HandleCommandLine(argc, argv, stdout, stderr); status >= 0) return status;
+#ifdef _WIN32
+  StartLogBesideSaves();
+#endif
   if (SetUpDataFolders() != 0) return -1;
   InitGameStateBlock();
   SdlKit kit;

@@ -7,8 +7,9 @@
 // - The save folder is the browser's IndexedDB, mounted at /saves by
 //   web/pre.js before this runs, and stored again after each write.
 // - Sound starts at the first key press (browsers' autoplay rule); pictures
-//   decode between frames (a page has one thread); the page scales the
-//   canvas, so the window keeps its size.
+//   decode between frames (a page has one thread); the page sizes the
+//   canvas (4:3, as large as it fits) and the game draws at its real pixel
+//   size, the device pixel ratio included.
 // - The page can read a few numbers of the game (never change them):
 //   Module.gameState() in web/pre.js, for its browser test and for players
 //   curious in the browser's console.
@@ -70,7 +71,6 @@ int main() {
   InitGameStateBlock();
   SdlKitOptions options;
   options.paceFrames = false;
-  options.resizable = false;
   options.soundAtFirstPress = true;
   options.decodeOnWorker = false;
   options.softwareRendererFirst = EM_ASM_INT(return Module.softwareRendererFirst() ? 1 : 0;) != 0;

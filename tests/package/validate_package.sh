@@ -1,7 +1,10 @@
 #!/bin/bash
 # The ecosystem's own validators on what `make package` built: lintian on
 # the package (no error; the warnings that remain are listed in the README),
-# desktop-file-validate on its menu entry and appstreamcli on its metainfo.
+# desktop-file-validate on its menu entry and appstreamcli on its metainfo
+# (in the mode that fetches every address it names: the metainfo names
+# none unless a home page is set, so it passes offline and is checked where
+# the network answers); every face the game draws with is a dependency.
 # Exit 77 (skipped) when there is no package newer than the game.
 set -uo pipefail
 build=$1
@@ -18,7 +21,7 @@ status=0
 echo "== desktop-file-validate"
 desktop-file-validate "$root"/usr/share/applications/rukanohi.desktop || status=1
 echo "== appstreamcli validate"
-appstreamcli validate --no-net --pedantic "$root"/usr/share/metainfo/*.metainfo.xml || status=1
+appstreamcli validate --pedantic "$root"/usr/share/metainfo/*.metainfo.xml || status=1
 echo "== lintian"
 # Root runs are fine here: lintian only reads the package.
 lintian --fail-on error --display-info "$deb" 2>&1 | grep -v '^running with root privileges' || true
@@ -39,4 +42,12 @@ extra=$(find "$root/usr/games" "$root/usr/bin" -type f ! -name rukanohi 2>/dev/n
 [ -z "$extra" ] || { echo "not for players: $extra"; status=1; }
 # Depends taken from the linked libraries.
 dpkg-deb -f "$deb" Depends | grep -q 'libsdl2-2.0-0' || { echo "no library dependencies"; status=1; }
+# Every face of the font table, by the folder of its Debian package.
+faces=$(dirname "$0")/../../src/backends/sdl/face_fonts.h
+depends=$(dpkg-deb -f "$deb" Depends)
+folders=$(grep -o '"ipa[a-z-]*"' "$faces" | tr -d '"' | sort -u)
+[ -n "$folders" ] || { echo "no font folders read from $faces"; status=1; }
+for folder in $folders; do
+  echo "$depends" | grep -qE "(^|, )fonts-$folder( |,|$)" || { echo "font not a dependency: fonts-$folder"; status=1; }
+done
 exit $status

@@ -180,6 +180,11 @@ TEST_F(WineGame, TitleThenTheHallAndTheSaveOfTheFirstStageChange) {
   ScreenGrab title, play;
   ASSERT_NO_FATAL_FAILURE(WaitForTheTitle(title));
   KeepGrab(png, "wine-title.png");
+  // A window program has no console: its start-up line is in the log beside
+  // the saves.
+  const std::string messages = ReadFile(game / "mydat/save/rukanohi.log");
+  EXPECT_NE(messages.find("rukanohi: saves and key configuration in "), std::string::npos)
+      << "mydat/save/rukanohi.log: " << messages;
   ASSERT_NO_FATAL_FAILURE(StartPlay(title, play));
   KeepGrab(png, "wine-stage0.png");
 

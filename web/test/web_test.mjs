@@ -11,6 +11,16 @@
 // browser's Gamepad API, stood in for) and checks it survives a reload. Any
 // error in the page's console fails the test.
 //
+// Also: the loading screen (the title, one bar over the whole download, its
+// Japanese and English lines) on a slowed first load; a reload in the same
+// instant as a save keeps it; the title drawn at 1920 x 1080 and at device
+// pixel ratio 2 is drawn at the canvas's real pixel size, its text sharper
+// than the 1024 x 768 picture scaled up by the browser (as the page drew
+// before); and a headless chromium started without this test's GL flags
+// (whose WebGL is SwiftShader, handed out without a performance caveat)
+// gets the software renderer. RUKA_WEB_GRABS=FOLDER keeps the comparison
+// grabs there.
+//
 // The walk steers by the player's position as the page reports it
 // (Module.gameState(), read-only), so it holds at any frame rate.
 //
@@ -35,6 +45,8 @@ if (!pageDir || !hostBuild) {
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'ruka-web-test-'));
 const started = Date.now();
 const log = (text) => console.log(`web-test ${((Date.now() - started) / 1000).toFixed(1)} s: ${text}`);
+const grabs = process.env.RUKA_WEB_GRABS;
+const keep = (name, png) => { if (grabs) fs.writeFileSync(path.join(grabs, name), png); };
 
 // --- Pictures ----------------------------------------------------------------
 
@@ -87,6 +99,20 @@ function features(png, area = { x: 0, y: 0, w: 1024, h: 768 }, columns = 16, row
 // Mean difference per cell and channel, 0..255.
 const distance = (a, b) => a.reduce((s, v, i) => s + Math.abs(v - b[i]), 0) / a.length;
 const brightness = (f) => f.reduce((s, v) => s + v, 0) / f.length;
+// Sharpness over `area`: the mean squared step between horizontal
+// neighbours (green channel) per unit of ink; an edge smeared over more
+// pixels has smaller steps.
+function sharpness(png, area) {
+  let steps = 0, ink = 0;
+  for (let y = area.y; y < area.y + area.h; ++y)
+    for (let x = area.x; x + 1 < area.x + area.w; ++x) {
+      const a = png.at(x, y, 1), b = png.at(x + 1, y, 1);
+      steps += (a - b) * (a - b);
+      ink += a;
+    }
+  return ink > 0 ? steps / ink : 0;
+}
+const scaled = (area, s) => ({ x: Math.round(area.x * s), y: Math.round(area.y * s), w: Math.round(area.w * s), h: Math.round(area.h * s) });
 
 // --- The host's pictures of the same moments -----------------------------------
 
@@ -252,6 +278,43 @@ async function main() {
       await waitForState(page, 'the title scene', (s) => s.scene === 0);
       return shown;
     };
+    let titlePng = null;  // the title at 1024 x 768, as the page chooses to draw it
+    // The loading screen, on a first load slowed to 4 MB a second: the title,
+    // one bar over the whole download (the data set and the program), its
+    // lines in Japanese and English; then, once the game draws, the line
+    // that sound starts with the first key.
+    await page.emulateNetworkConditions({ download: 4e6, upload: 1e6, latency: 20 });
+    await page.goto(url, { waitUntil: 'domcontentloaded' });
+    await page.waitForFunction(() => window.Loading && Loading.fraction > 0.3 && Loading.fraction < 0.8,
+      { timeout: 60000, polling: 50 });
+    const loadingShot = await page.screenshot({ type: 'png' });
+    const loading = await page.evaluate(() => ({
+      title: document.querySelector('#loading h1').textContent,
+      line: document.getElementById('progress').textContent,
+      bar: document.getElementById('bar-fill').getBoundingClientRect().width /
+           document.getElementById('bar').getBoundingClientRect().width,
+      bytes: Loading.bytes,
+    }));
+    await page.emulateNetworkConditions(null);
+    const pageBytes = ['index.html', 'index.js', 'index.wasm', 'index.data']
+      .reduce((sum, f) => sum + fs.statSync(path.join(pageDir, f)).size, 0);
+    log(`loading screen: "${loading.title}", "${loading.line}", bar ${(100 * loading.bar).toFixed(0)} %, ` +
+        `${loading.bytes[0]} of ${loading.bytes[1]} bytes (the page's files ${pageBytes})`);
+    if (loading.title !== 'ルカの灯～ミヤビ特別仕様～') throw new Error(`the loading screen's title: ${loading.title}`);
+    if (!/読み込み中/.test(loading.line) || !/Loading/.test(loading.line)) throw new Error(`the loading line: ${loading.line}`);
+    // The whole download: the data set and the program (index.html and
+    // index.js are in before the count starts).
+    const counted = pageBytes - fs.statSync(path.join(pageDir, 'index.html')).size - fs.statSync(path.join(pageDir, 'index.js')).size;
+    if (Math.abs(loading.bytes[1] - counted) > 1000) throw new Error(`the bar counts ${loading.bytes[1]} bytes, not ${counted}`);
+    if (!(loading.bar > 0.2 && loading.bar < 0.95)) throw new Error(`the bar stands at ${loading.bar}`);
+    keep('loading.png', loadingShot);
+    await waitForPicture(page, 'title picture', isTitle);
+    const started = await page.waitForFunction(() => document.getElementById('loading').hidden &&
+      !document.getElementById('status').hidden && document.getElementById('status').textContent,
+      { timeout: 30000 }).then((h) => h.jsonValue());
+    if (!/最初/.test(started) || !/first key/.test(started)) throw new Error(`the line after loading: ${started}`);
+    log(`after loading: "${started}"`);
+
     // The title drawn with WebGL (what a browser with a GPU uses), then with
     // the renderer the page chooses here, which the rest of the test uses.
     for (const query of ['?renderer=webgl', '']) {
@@ -259,7 +322,8 @@ async function main() {
       const renderer = await page.evaluate(() => Module.renderer);
       log(`title shown with ${renderer} (difference from the host's ${distance(shown, title).toFixed(1)})`);
       await sleep(500);
-      const texts = textFeatures(await grab(page));
+      titlePng = await page.screenshot({ type: 'png', clip: { x: 0, y: 0, width: 1024, height: 768 } });
+      const texts = textFeatures(decodePng(titlePng));
       for (const [i, t] of TITLE_TEXTS.entries()) {
         const d = distance(texts[i], titleTexts[i]);
         log(`${t.what} on a grid of ${t.columns} x ${t.rows}: difference from the host's ${d.toFixed(2)}`);
@@ -284,6 +348,8 @@ async function main() {
       return context ? context.state : 'none';
     });
     if (audio !== 'running') throw new Error(`sound after the first key press: ${audio}`);
+    if (!(await page.evaluate(() => document.getElementById('status').hidden)))
+      throw new Error('the line about sound still shows after the first key');
     log(`no sound before the first key press (${before}), running after it`);
     await tap(page, 'z');
 
@@ -328,6 +394,20 @@ async function main() {
     const toOne = distance(row, continueOne), toNone = distance(row, continueNone);
     if (!(toOne < toNone)) throw new Error(`the continue row does not offer stage 1 (${toOne.toFixed(1)} vs ${toNone.toFixed(1)})`);
     log(`after a reload the continue row offers stage 1 (difference ${toOne.toFixed(1)}, from no save ${toNone.toFixed(1)})`);
+
+    // A reload in the same instant as a save keeps it: the file is written and
+    // its store begun as the game does, and the page reloads 0 ms later,
+    // before IndexedDB can confirm the store.
+    await Promise.all([page.waitForNavigation({ waitUntil: 'load' }), page.evaluate(() => {
+      FS.writeFile('/saves/saveData.pkd', ' 0000\n0003\n0003\n0003\n');
+      Module.storeSaves();
+      setTimeout(() => location.reload(), 0);
+    })]);
+    await waitForPicture(page, 'title picture', isTitle);
+    state = await waitForState(page, 'the title scene', (s) => s.scene === 0);
+    if (state.unlocked !== 3) throw new Error(`a reload 0 ms after a save: stage ${state.unlocked} unlocked, not 3`);
+    await page.waitForFunction(() => !localStorage.getItem('rukanohi-saves-pending'), { timeout: 30000 });
+    log('a reload 0 ms after a save keeps it (stage 3 unlocked; stored in IndexedDB after the reload)');
 
     // Frames per second on stage 5, reached through the continue row from a
     // save that unlocks it.
@@ -389,6 +469,66 @@ async function main() {
     await waitForState(page, 'the cursor moved by the bound button', (s) => s.cursor === 1, 10000);
     await page.evaluate((b) => window.testPad.press(b, false), PAD_BINDING[1]);
     log('the key configuration made with a gamepad is stored, read after a reload and applied');
+
+    // Crisp at any size: at 1920 x 1080 and at device pixel ratio 2 the
+    // canvas has the pixels it is shown with, the picture is the title, and
+    // its text is sharper than the 1024 x 768 title scaled up by the browser
+    // (what the page showed before).
+    const TITLE_LINE = TITLE_TEXTS[0].area;
+    for (const view of [{ name: '1920x1080', width: 1920, height: 1080, deviceScaleFactor: 1 },
+                        { name: 'dpr2', width: 1024, height: 768, deviceScaleFactor: 2 }]) {
+      await page.setViewport(view);
+      await page.goto(url, { waitUntil: 'load' });
+      await waitForState(page, 'the title', (s) => s.scene === 0 && s.frame > TITLE_FRAME + 30);
+      const box = await page.evaluate(() => {
+        const r = Module.canvas.getBoundingClientRect();
+        return { w: Module.canvas.width, h: Module.canvas.height, x: r.x, y: r.y, cssW: r.width, cssH: r.height };
+      });
+      const pixels = { w: Math.round(box.cssW * view.deviceScaleFactor), h: Math.round(box.cssH * view.deviceScaleFactor) };
+      if (Math.abs(box.w - pixels.w) > 1 || Math.abs(box.h - pixels.h) > 1)
+        throw new Error(`${view.name}: the canvas has ${box.w} x ${box.h} pixels, shown with ${pixels.w} x ${pixels.h}`);
+      const clip = { x: box.x, y: box.y, width: box.cssW, height: box.cssH };
+      const nowPng = await page.screenshot({ type: 'png', clip });
+      const before = await browser.newPage();
+      await before.setViewport(view);
+      await before.setContent(`<body style="margin:0;background:#000"><img style="position:absolute;left:${box.x}px;` +
+        `top:${box.y}px;width:${box.cssW}px;height:${box.cssH}px" src="data:image/png;base64,${titlePng.toString('base64')}">`);
+      await before.evaluate(() => document.querySelector('img').decode());
+      const beforePng = await before.screenshot({ type: 'png', clip });
+      await before.close();
+      const now = decodePng(nowPng), then = decodePng(beforePng);
+      const whole = { x: 0, y: 0, w: now.width, h: now.height };
+      const fromTitle = distance(features(now, whole), title);
+      const line = scaled(TITLE_LINE, now.width / 1024);
+      const crisp = sharpness(now, line), soft = sharpness(then, line);
+      log(`${view.name}: canvas ${box.w} x ${box.h} pixels for ${box.cssW} x ${box.cssH} CSS pixels; the title ` +
+          `(difference ${fromTitle.toFixed(1)}); its text's sharpness ${crisp.toFixed(1)}, the 1024 x 768 picture ` +
+          `scaled up ${soft.toFixed(1)}`);
+      if (fromTitle > 12) throw new Error(`${view.name}: the picture is not the title (${fromTitle.toFixed(1)})`);
+      if (!(crisp > 1.2 * soft)) throw new Error(`${view.name}: the text is no sharper than the scaled-up picture`);
+      keep(`${view.name}-now.png`, nowPng);
+      keep(`${view.name}-before.png`, beforePng);
+    }
+    await page.setViewport({ width: 1024, height: 768 });
+
+    // A headless chromium without this test's GL flags hands out SwiftShader's
+    // WebGL with no performance caveat: the page still takes the software
+    // renderer, by the WebGL renderer's name.
+    const plain = await puppeteer.launch({
+      executablePath: '/usr/bin/chromium', headless: true, userDataDir: path.join(scratch, 'plain-profile'),
+      args: ['--no-sandbox'],
+    });
+    try {
+      const plainPage = await plain.newPage();
+      plainPage.on('pageerror', (e) => errors.push(String(e)));
+      await plainPage.goto(url, { waitUntil: 'load' });
+      await waitForState(plainPage, 'the title in a chromium without GL flags', (s) => s.scene === 0);
+      const chosen = await plainPage.evaluate(() => ({ renderer: Module.renderer, webgl: Module.webglRenderer }));
+      log(`chromium without GL flags: WebGL by "${chosen.webgl}", the page draws with ${chosen.renderer}`);
+      if (chosen.renderer !== 'software') throw new Error(`without GL flags the page chose ${chosen.renderer}`);
+    } finally {
+      await plain.close();
+    }
   } finally {
     await browser.close();
     server.close();

@@ -30,8 +30,61 @@ bool SdlCanvas::Create(SDL_Renderer* r, int w, int h, bool straightToWindow) {
     return SDL_SetRenderTarget(r, nullptr) == 0 && SDL_RenderSetLogicalSize(r, w, h) == 0;
   }
   back = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  backW = w;
+  backH = h;
+  scaleX = scaleY = 1.0f;
   if (!back || SDL_SetRenderTarget(r, back) != 0) return false;
-  return gpuSubtract || CreateCpuSubtract();
+  if (!gpuSubtract && !CreateCpuSubtract()) return false;
+  return FitBackToOutput();
+}
+
+float SdlCanvas::PixelScale() const {
+  if (back) return scaleX;
+  float sx = 1.0f, sy = 1.0f;
+  if (renderer) SDL_RenderGetScale(renderer, &sx, &sy);
+  return sx > 0.0f ? sx : 1.0f;
+}
+
+SDL_Rect SdlCanvas::OutputFit() const {
+  int outW = 0, outH = 0;
+  // With a texture as the target SDL answers that texture's size.
+  SDL_Texture* target = SDL_GetRenderTarget(renderer);
+  if (target) SDL_SetRenderTarget(renderer, nullptr);
+  SDL_GetRendererOutputSize(renderer, &outW, &outH);
+  if (target) SDL_SetRenderTarget(renderer, target);  // its scale is set again by TargetBack
+  // The largest rectangle of the logical shape that fits, centred.
+  SDL_Rect fit{0, 0, outW, outH};
+  if (int64_t(outW) * height > int64_t(outH) * width)
+    fit.w = int(int64_t(outH) * width / height);
+  else
+    fit.h = int(int64_t(outW) * height / width);
+  fit.x = (outW - fit.w) / 2;
+  fit.y = (outH - fit.h) / 2;
+  return fit;
+}
+
+bool SdlCanvas::FitBackToOutput() {
+  const SDL_Rect fit = OutputFit();
+  if (fit.w <= 0 || fit.h <= 0 || (fit.w == backW && fit.h == backH)) return true;
+  SDL_Texture* fitted =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, fit.w, fit.h);
+  if (!fitted) return false;  // the old size goes on, scaled to the window
+  SDL_DestroyTexture(back);
+  back = fitted;
+  backW = fit.w;
+  backH = fit.h;
+  scaleX = float(backW) / float(width);
+  scaleY = float(backH) / float(height);
+  if (!scratch) return true;
+  SDL_DestroyTexture(scratch);
+  SDL_DestroyTexture(patch);
+  scratch = patch = nullptr;
+  return CreateCpuSubtract();
+}
+
+void SdlCanvas::TargetBack() {
+  SDL_SetRenderTarget(renderer, back);  // null: the window itself, at its logical size
+  if (back) SDL_RenderSetScale(renderer, scaleX, scaleY);
 }
 
 bool SdlCanvas::ProbeGpuSubtract() {
@@ -47,15 +100,15 @@ bool SdlCanvas::ProbeGpuSubtract() {
 
 bool SdlCanvas::CreateCpuSubtract() {
   if (scratch) return true;
-  scratch = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width,
-                              height);
-  patch = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width,
-                            height);
+  scratch =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, backW, backH);
+  patch = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, backW,
+                            backH);
   if (!scratch || !patch) return false;
   SDL_SetTextureBlendMode(scratch, SDL_BLENDMODE_NONE);
   SDL_SetTextureBlendMode(patch, SDL_BLENDMODE_NONE);
-  sourcePixels.assign(size_t(width) * size_t(height), 0);
-  backPixels.assign(size_t(width) * size_t(height), 0);
+  sourcePixels.assign(size_t(backW) * size_t(backH), 0);
+  backPixels.assign(size_t(backW) * size_t(backH), 0);
   return true;
 }
 
@@ -102,7 +155,8 @@ SDL_BlendMode SdlCanvas::SdlBlend(bool textured) const {
 }
 
 void SdlCanvas::Clear() {
-  SDL_SetRenderTarget(renderer, back);  // null: the window itself
+  if (back) FitBackToOutput();
+  TargetBack();
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
@@ -157,6 +211,14 @@ void SdlCanvas::DrawAt(SDL_Texture* texture, const SDL_Rect& src, int x, int y, 
            b);
 }
 
+void SdlCanvas::DrawAtPixel(SDL_Texture* texture, const SDL_Rect& src, int px, int py, uint8_t r,
+                            uint8_t g, uint8_t b) {
+  const float s = PixelScale();
+  const float w = float(src.w) / s, h = float(src.h) / s;
+  DrawQuad(texture, src, float(px) / s + w / 2, float(py) / s + h / 2, 1.0 / s, 0.0, false, r, g,
+           b);
+}
+
 void SdlCanvas::DrawRect(int x1, int y1, int x2, int y2, uint32_t rgb, bool fill) {
   if (Hidden()) return;
   FilledRect f{
@@ -178,31 +240,40 @@ template <class Draw>
 void SdlCanvas::SubtractOnCpu(SDL_Rect area, Draw draw) {
   SDL_Rect screen{0, 0, width, height};
   if (!SDL_IntersectRect(&area, &screen, &area) || !CreateCpuSubtract()) return;
+  // The same area in the back buffer's pixels.
+  const int x0 = int(std::floor(float(area.x) * scaleX)),
+            y0 = int(std::floor(float(area.y) * scaleY));
+  SDL_Rect pixels{x0, y0, std::min(backW, int(std::ceil(float(area.x + area.w) * scaleX))) - x0,
+                  std::min(backH, int(std::ceil(float(area.y + area.h) * scaleY))) - y0};
+  if (pixels.w <= 0 || pixels.h <= 0) return;
   // The source alone, over transparent black: its colour times its alpha.
   SDL_SetRenderTarget(renderer, scratch);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
-  SDL_RenderFillRect(renderer, &area);
+  SDL_RenderFillRect(renderer, &pixels);
+  SDL_RenderSetScale(renderer, scaleX, scaleY);
   draw();
-  int pitch = area.w * 4;
-  bool ok = SDL_RenderReadPixels(renderer, &area, SDL_PIXELFORMAT_ARGB8888, sourcePixels.data(),
+  int pitch = pixels.w * 4;
+  bool ok = SDL_RenderReadPixels(renderer, &pixels, SDL_PIXELFORMAT_ARGB8888, sourcePixels.data(),
                                  pitch) == 0;
-  SDL_SetRenderTarget(renderer, back);
-  ok = ok && SDL_RenderReadPixels(renderer, &area, SDL_PIXELFORMAT_ARGB8888, backPixels.data(),
+  SDL_SetRenderTarget(renderer, back);  // pixel coordinates until TargetBack
+  ok = ok && SDL_RenderReadPixels(renderer, &pixels, SDL_PIXELFORMAT_ARGB8888, backPixels.data(),
                                   pitch) == 0;
-  if (!ok) return;
-  size_t n = size_t(area.w) * size_t(area.h);
-  for (size_t i = 0; i < n; ++i) {
-    uint32_t d = backPixels[i], s = sourcePixels[i];
-    uint32_t out = d & 0xFF000000u;
-    for (int shift = 0; shift < 24; shift += 8) {
-      int v = int((d >> shift) & 255) - int((s >> shift) & 255);
-      out |= uint32_t(v < 0 ? 0 : v) << shift;
+  if (ok) {
+    size_t n = size_t(pixels.w) * size_t(pixels.h);
+    for (size_t i = 0; i < n; ++i) {
+      uint32_t d = backPixels[i], s = sourcePixels[i];
+      uint32_t out = d & 0xFF000000u;
+      for (int shift = 0; shift < 24; shift += 8) {
+        int v = int((d >> shift) & 255) - int((s >> shift) & 255);
+        out |= uint32_t(v < 0 ? 0 : v) << shift;
+      }
+      backPixels[i] = out;
     }
-    backPixels[i] = out;
+    SDL_UpdateTexture(patch, &pixels, backPixels.data(), pitch);
+    SDL_RenderCopy(renderer, patch, &pixels, &pixels);
   }
-  SDL_UpdateTexture(patch, &area, backPixels.data(), pitch);
-  SDL_RenderCopy(renderer, patch, &area, &area);
+  TargetBack();
 }
 
 void SdlCanvas::PresentToWindow() {
@@ -216,16 +287,9 @@ void SdlCanvas::ComposeWindow() {
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
-  int outW = 0, outH = 0;
-  SDL_GetRendererOutputSize(renderer, &outW, &outH);
-  // The largest rectangle of the back buffer's shape that fits, centred.
-  SDL_Rect fit{0, 0, outW, outH};
-  if (int64_t(outW) * height > int64_t(outH) * width)
-    fit.w = int(int64_t(outH) * width / height);
-  else
-    fit.h = int(int64_t(outW) * height / width);
-  fit.x = (outW - fit.w) / 2;
-  fit.y = (outH - fit.h) / 2;
+  // One texel per pixel, unless the window changed size since the frame
+  // began.
+  const SDL_Rect fit = OutputFit();
   ApplyFilter(back);
   SDL_SetTextureBlendMode(back, SDL_BLENDMODE_NONE);
   SDL_RenderCopy(renderer, back, nullptr, &fit);
@@ -233,14 +297,14 @@ void SdlCanvas::ComposeWindow() {
 
 void SdlCanvas::ShowWindow() {
   SDL_RenderPresent(renderer);
-  if (back) SDL_SetRenderTarget(renderer, back);
+  if (back) TargetBack();
 }
 
 SDL_Surface* SdlCanvas::ReadBack() {
   if (!back) return nullptr;
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, backW, backH, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!s) return nullptr;
-  SDL_SetRenderTarget(renderer, back);
+  TargetBack();
   if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) != 0) {
     SDL_FreeSurface(s);
     return nullptr;

@@ -1,7 +1,13 @@
-// The picture the game draws on: a fixed-size back buffer texture on one SDL
-// renderer, the kit's blend and brightness state, the drawing of textured
-// quads and rectangles with that state, and the copy of the back buffer to
-// the window (scaled, 4:3 kept, black bars).
+// The picture the game draws on: a back buffer texture on one SDL renderer,
+// the kit's blend and brightness state, the drawing of textured quads and
+// rectangles with that state, and the copy of the back buffer to the window
+// (4:3 kept, black bars).
+//
+// The game draws in its own logical size (1024 x 768); the canvas draws at
+// the pixel size it is shown at (a larger or fullscreen window, a page on a
+// high-density screen), so pictures are scaled once and text can be
+// rasterised at the size shown (`PixelScale`). The back buffer takes the
+// size of the 4:3 part of the window, made again when that changes.
 //
 // A window on a renderer that blends everything itself is drawn straight
 // into instead, at the back buffer's logical size (the renderer scales and
@@ -35,6 +41,8 @@ class SdlCanvas {
   SDL_Renderer* Renderer() const { return renderer; }
   int Width() const { return width; }
   int Height() const { return height; }
+  // Pixels drawn per logical pixel (1 in a window of the logical size).
+  float PixelScale() const;
   bool SubtractOnGpu() const { return gpuSubtract; }
   // Forces the CPU path for subtraction (tests compare both).
   void ForceCpuSubtract() { gpuSubtract = false; }
@@ -58,6 +66,10 @@ class SdlCanvas {
   // Draws `src` unscaled with its top-left corner at (x, y).
   void DrawAt(SDL_Texture* texture, const SDL_Rect& src, int x, int y, uint8_t r, uint8_t g,
               uint8_t b);
+  // Draws `src`, rasterised at the pixel scale, with its top-left corner at
+  // the pixel (px, py) of the drawn picture: one texel per pixel.
+  void DrawAtPixel(SDL_Texture* texture, const SDL_Rect& src, int px, int py, uint8_t r, uint8_t g,
+                   uint8_t b);
   // Rectangle from (x1, y1) to (x2, y2), the far edges excluded.
   void DrawRect(int x1, int y1, int x2, int y2, uint32_t rgb, bool fill);
 
@@ -69,8 +81,8 @@ class SdlCanvas {
   // window's buffer shown.
   void ComposeWindow();
   void ShowWindow();
-  // The back buffer as a new ARGB8888 surface (caller frees); null on failure
-  // or when the canvas draws straight to the window.
+  // The back buffer as a new ARGB8888 surface (caller frees), at its pixel
+  // size; null on failure or when the canvas draws straight to the window.
   SDL_Surface* ReadBack();
 
  private:
@@ -96,6 +108,12 @@ class SdlCanvas {
   void SubtractOnCpu(SDL_Rect area, Draw draw);
   // Whether the renderer takes the subtractive blend mode.
   bool ProbeGpuSubtract();
+  // The back buffer as the target, drawn in logical coordinates.
+  void TargetBack();
+  // Makes the back buffer (and the CPU subtraction's textures) the size of
+  // the 4:3 part of the renderer's output; false with SDL's error.
+  bool FitBackToOutput();
+  SDL_Rect OutputFit() const;
   // The scratch target, patch and pixel buffers of the CPU subtraction,
   // made only when a renderer needs them (each is a whole screen).
   bool CreateCpuSubtract();
@@ -106,6 +124,8 @@ class SdlCanvas {
   SDL_Texture* patch = nullptr;    // CPU subtraction: the result, copied back
   std::vector<uint32_t> sourcePixels, backPixels;
   int width = 0, height = 0;
+  int backW = 0, backH = 0;            // the back buffer in pixels
+  float scaleX = 1.0f, scaleY = 1.0f;  // backW / width, backH / height
   SDL_BlendMode subtractMode = SDL_BLENDMODE_INVALID;
   bool gpuSubtract = false;
   bool bilinear = false;

@@ -142,8 +142,12 @@ int SdlKit::StartWindow() {
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
     std::fprintf(stderr, "kit: no joypads: %s\n", SDL_GetError());
   std::string title = SjisConverter().ToUtf8(sjisTitle.c_str());
-  window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                            height, resizable ? SDL_WINDOW_RESIZABLE : 0);
+  // Sizes in the system's scaled points, the picture in real pixels (a page
+  // on a high-density screen, Windows at 150 %): the canvas draws at those.
+  SDL_SetHint(SDL_HINT_WINDOWS_DPI_SCALING, "1");
+  window =
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                       SDL_WINDOW_ALLOW_HIGHDPI | (resizable ? SDL_WINDOW_RESIZABLE : 0));
   SDL_DisplayMode mode{};
   vsync = window && SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0 &&
           mode.refresh_rate == REFRESH_FOR_VSYNC;

@@ -1,6 +1,7 @@
 #include "backends/sdl/sdl_text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "backends/sdl/font_lookup.h"
@@ -44,6 +45,7 @@ std::unique_ptr<SdlText::Font> SdlText::OpenFont(const char* sjisFace, int size,
   std::string file = FindFontFile(face);
   if (file.empty() || size <= 0) return font;
   size = std::max(1, EmSize(face, size));
+  font->emSize = size;
   font->fill = TTF_OpenFont(file.c_str(), size);
   if (!font->fill) {
     std::fprintf(stderr, "kit: cannot open font %s: %s\n", file.c_str(), TTF_GetError());
@@ -52,7 +54,7 @@ std::unique_ptr<SdlText::Font> SdlText::OpenFont(const char* sjisFace, int size,
   int style = thickness >= BOLD_FROM_THICKNESS ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL;
   TTF_SetFontStyle(font->fill, style);
   if (type == EDGED_TYPE && edgeSize > 0) {
-    font->edge = edgeSize;
+    font->edge = font->edgePixels = edgeSize;
     font->outline = TTF_OpenFont(file.c_str(), size);
     if (font->outline) {
       TTF_SetFontStyle(font->outline, style);
@@ -80,6 +82,22 @@ const SdlText::Glyph& SdlText::GlyphOf(Font& font, char32_t c) {
   return font.glyphs.emplace(c, g).first->second;
 }
 
+void SdlText::RasteriseAt(Font& font, float scale) {
+  if (scale == font.scale) return;
+  for (auto& [c, g] : font.glyphs) {
+    if (g.fill) SDL_DestroyTexture(g.fill);
+    if (g.outline) SDL_DestroyTexture(g.outline);
+  }
+  font.glyphs.clear();
+  font.scale = scale;
+  TTF_SetFontSize(font.fill, std::max(1, int(std::lround(float(font.emSize) * scale))));
+  if (font.outline) {
+    TTF_SetFontSize(font.outline, std::max(1, int(std::lround(float(font.emSize) * scale))));
+    font.edgePixels = std::max(1, int(std::lround(float(font.edge) * scale)));
+    TTF_SetFontOutline(font.outline, font.edgePixels);
+  }
+}
+
 void SdlText::Draw(int x, int y, const char* sjis, uint32_t rgb, int handle) {
   Font* font = nullptr;
   if (handle == KIT_DEFAULT_FONT) {
@@ -92,14 +110,20 @@ void SdlText::Draw(int x, int y, const char* sjis, uint32_t rgb, int handle) {
   // Text that is not valid cp932 draws nothing.
   if (!converter.Convert(sjis, utf8, sizeof utf8)) return;
   uint8_t r = uint8_t(rgb >> 16), g = uint8_t(rgb >> 8), b = uint8_t(rgb);
-  int penX = x;
+  // Laid out in the pixels of the picture shown, so each glyph lands on
+  // whole pixels at any scale (at scale 1 the logical ones).
+  const float scale = canvas.PixelScale();
+  RasteriseAt(*font, scale);
+  int penX = int(std::lround(float(x) * scale));
+  const int penY = int(std::lround(float(y) * scale));
   for (const char* p = utf8; char32_t c = NextCodePoint(p);) {
     if (c < 0x20) continue;  // control characters draw nothing
     const Glyph& glyph = GlyphOf(*font, c);
     if (glyph.outline)
-      canvas.DrawAt(glyph.outline, {0, 0, glyph.outlineW, glyph.outlineH}, penX - font->edge,
-                    y - font->edge, 0, 0, 0);
-    if (glyph.fill) canvas.DrawAt(glyph.fill, {0, 0, glyph.fillW, glyph.fillH}, penX, y, r, g, b);
+      canvas.DrawAtPixel(glyph.outline, {0, 0, glyph.outlineW, glyph.outlineH},
+                         penX - font->edgePixels, penY - font->edgePixels, 0, 0, 0);
+    if (glyph.fill)
+      canvas.DrawAtPixel(glyph.fill, {0, 0, glyph.fillW, glyph.fillH}, penX, penY, r, g, b);
     penX += glyph.advance;
   }
 }

@@ -4,6 +4,10 @@
 //
 // Font types: 1 and 2 anti-aliased, 3 anti-aliased with a black outline of
 // `edge` pixels. A thickness of 7 or more draws bold.
+//
+// Glyphs are rasterised at the size the text is shown: the font's size times
+// the canvas's pixel scale (a larger window, a high-density page), and the
+// cache starts again when that scale changes.
 #pragma once
 
 #include <SDL.h>
@@ -44,12 +48,17 @@ class SdlText {
   struct Font {
     TTF_Font* fill = nullptr;
     TTF_Font* outline = nullptr;  // the same face with an outline; null without edge
-    int edge = 0;
+    int edge = 0;                 // logical pixels
+    int emSize = 0;               // logical pixels
+    float scale = 1.0f;           // the pixel scale the glyphs are rasterised at
+    int edgePixels = 0;
     std::unordered_map<char32_t, Glyph> glyphs;
   };
   std::unique_ptr<Font> OpenFont(const char* sjisFace, int size, int thickness, int type,
                                  int edgeSize);
   const Glyph& GlyphOf(Font& font, char32_t c);
+  // Sizes the font for `scale`, dropping glyphs rasterised at another.
+  void RasteriseAt(Font& font, float scale);
 
   SdlCanvas& canvas;
   SjisConverter converter;
