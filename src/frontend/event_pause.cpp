@@ -26,6 +26,12 @@ bool PlayerExists() { return gs.playerIndex >= 0 && gs.playerIndex < OBJECT_CAPA
 
 }  // namespace
 
+void SkipEventIntoFadeIn() {
+  SkipEvent();
+  gs.fadeDirection = FADE_IN;
+  gs.fadeLevel = 254;
+}
+
 bool IsSkippableEvent(int eventId) { return SkipTargetOf(eventId) != nullptr; }
 
 void EventPauseControl() {
@@ -49,11 +55,9 @@ void RunEventPauseMenu() {
       gs.actionEnabled[ACTION_PAUSE] = 1;
       return;
     }
-    SkipEvent();
+    SkipEventIntoFadeIn();
     gs.paused = 0;
     gs.actionEnabled[ACTION_PAUSE] = 1;
-    gs.fadeDirection = FADE_IN;
-    gs.fadeLevel = 254;
     gs.confirmState = 0;
     return;
   }

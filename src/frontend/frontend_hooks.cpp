@@ -1,5 +1,6 @@
 #include "frontend/frontend_hooks.h"
 
+#include "frontend/event_pause.h"
 #include "frontend/exit_contact.h"
 #include "frontend/stage_setup.h"
 #include "story/event_steps.h"
@@ -7,4 +8,5 @@
 void RegisterFrontendHooks() {
   RegisterExitContactRule();
   SetStageLoader(StartStage);
+  SetEventSkipper(SkipEventIntoFadeIn);
 }

@@ -103,12 +103,30 @@ const ObjectPlacement objectPlacements[] = {
     Exit(0, 9160, 15360, 2, 2, -1, 1, 840, 13360),
     Exit(0, 12920, 15040, 2, 2, -1, 1, 840, 13360),
     Exit(1, 6280, 15280, 2, 2, -1, 2, 840, 13360),
-    Exit(2, 5800, 14240, 2, 2, -1, 3, 840, 12320),
+    // Out of the valley into the glade where Hiyo waits (the scene there ends in stage 3).
+    Exit(2, 5800, 14240, 2, 2, -1, 9, 840, 12320),
     Exit(3, 9160, 14000, 0, 2, -1, 4, 840, 13360),
+    // The journey on: out of the caves to the ruin where the two wake (its
+    // scene ends in stage 5), off the road of signs onto the snowfield, across
+    // the frozen lake to the marsh, and from the marsh's island to the dark ruin.
+    Exit(4, 5320, 4240, 0, 2, -1, 12, 6680, 8160),
+    Exit(5, 9880, 7040, 0, 2, -1, 10, 1640, 9920),
+    Exit(10, 4040, 11200, 0, 2, -1, 11, 840, 10560),
+    Exit(11, 6080, 12200, 0, 0, -1, 6, 9320, 2960),
     Exit(6, 9840, 2200, 0, 4, 4, 7, 9840, 1320),
     // Triggers.
     Trig(2, 2880, 13680, 1, 100, 8),
     Trig(3, 12200, 14320, 0, 120, 6),
+    // The scenes on the way: the narration at the forest's edge, Ruka
+    // finding Hiyo as she enters the glade, Hiyo's warnings before the
+    // shooters' nest and the mushrooms, the choice at the caves' end, and the
+    // ants' nest behind the cracked boulders beside the boss's hall.
+    Trig(1, 1000, 15040, 0, 100, 17),
+    Trig(9, 3160, 8880, 0, 120, 1),
+    Trig(4, 4160, 4200, 0, 120, 2),
+    Trig(4, 5160, 4240, 0, 80, 19),
+    Trig(11, 3800, 10200, 0, 120, 18),
+    Trig(7, 11640, 800, 0, 120, 14),
     Trig(5, 4200, 7600, 1, 120, 7),
     Trig(5, 5680, 6920, 1, 120, 0),
     Trig(10, 2120, 10120, 1, 100, 1),

@@ -7,6 +7,7 @@
 #include "frame/kit.h"
 #include "frame/sound_ids.h"
 #include "frame/sounds.h"
+#include "frontend/continue_rows.h"
 #include "frontend/menu.h"
 #include "frontend/stage_setup.h"
 
@@ -22,7 +23,7 @@ void NewGameRow() {
     PlaySoundEffectUnlessPlaying(SE_TITLE_PUSH);
     StartFadeOut();
   }
-  if (FadeOutFinished()) StartGameAt(0);
+  if (FadeOutFinished()) StartGameAt(NEW_GAME_STAGE);
 }
 
 void ContinueRow() {
@@ -31,7 +32,7 @@ void ContinueRow() {
            "\x81\x40\x81\x96\x81\x96\x8d\xb6\x89\x45\x82\xf0\x89\x9f\x82\xb5\x82\xc4\x83\x58\x83"
            "\x65\x81\x5b\x83\x57\x83\x5a\x83\x8c\x83\x4e\x83\x67\x81\x96\x81\x96\x81\x40");
   if (MenuRepeatStep(gs.actionHeld[ACTION_RIGHT])) {
-    if (gs.stageSelect < gs.unlockedStage && gs.stageSelect < STAGE_SELECT_MAX) {
+    if (gs.stageSelect < LastOpenContinueRow(gs.unlockedStage)) {
       ++gs.stageSelect;
       PlaySoundEffect(SE_TEXT_PUSH);
     }
@@ -43,7 +44,7 @@ void ContinueRow() {
     PlaySoundEffectUnlessPlaying(SE_TITLE_PUSH);
     StartFadeOut();
   }
-  if (FadeOutFinished()) StartGameAt(gs.stageSelect);
+  if (FadeOutFinished()) StartGameAt(ContinueRowStage(gs.stageSelect));
 }
 
 void ButtonSettingsRow() {

@@ -2,8 +2,8 @@
 // settings, quit.
 #pragma once
 
-// Highest stage the continue row offers (stage 1-6).
-constexpr int STAGE_SELECT_MAX = 5;
+// A new game starts in the meadow of the prologue, which leads on to stage 1.
+constexpr int NEW_GAME_STAGE = 8;
 
 // One frame of the title scene: picture, caption, menu, fade.
 void RunTitleScene();

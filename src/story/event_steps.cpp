@@ -174,6 +174,16 @@ void ChangeStage(int stage) {
   ClearEventState();
 }
 
+namespace {
+EventSkipper eventSkipper = nullptr;
+}  // namespace
+
+void SetEventSkipper(EventSkipper skipper) { eventSkipper = skipper; }
+
+void EndEventAsSkipped() {
+  if (eventSkipper) eventSkipper();
+}
+
 void ShowEnding() {
   gs.sceneState = SCENE_ENDING;
   ClearEventState();

@@ -77,3 +77,9 @@ void SetStageLoader(StageLoader loader);
 void ChangeStage(int stage);
 // The ending screen; the event state is cleared.
 void ShowEnding();
+// Ends the running event as the event pause menu's skip does: the stage that
+// follows it, built behind the black screen, and the fade-in. The frontend,
+// which owns the skip, fills it at start-up.
+using EventSkipper = void (*)();
+void SetEventSkipper(EventSkipper skipper);
+void EndEventAsSkipped();

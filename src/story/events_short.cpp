@@ -1,6 +1,7 @@
 // The short events: the companion's remark, the waking scene, the boss's
 // introduction and defeat, the two narrations and the last wait.
 #include "characters/object_types.h"
+#include "frame/fade.h"
 #include "frame/game_state.h"
 #include "frame/kit.h"
 #include "frame/sound_ids.h"
@@ -13,6 +14,16 @@
 namespace {
 
 constexpr int VOICE_HIYO = SE_TEXT_HIYO;
+
+// The waking scene's morning: its narration, and the rest that follows it
+// before the two set out.
+constexpr int WAKING_NARRATION = 78;
+constexpr int WAKING_REST_FRAMES = 60;
+// The boss introduction's lesson: Hiyo sees the barrage, the narrator tells
+// the counter, Hiyo cheers.
+constexpr int BOSS_LESSON_FIRST = 79;
+constexpr int BOSS_LESSON_COUNTER = 80;
+constexpr int BOSS_LESSON_LAST = 81;
 
 bool CompanionArrived() { return !Walking(CompanionActor()); }
 
@@ -43,14 +54,33 @@ void RunCompanionRemark() {
   Next();
 }
 
+// Ends as its skip does, leading to the desert of stage 5: once the morning
+// light is up, a line of narration, a moment's rest, then the fade to black.
 void RunWakingScene() {
-  if (gs.eventStep > 1 || !StepReady()) return;  // step 2 waits for the skip
-  if (gs.eventStep == 0) {
-    CreateDim(255, 255);
-    Emote(PlayerActor(), 23);
-    Wait(80);
-  } else {
-    Lighten();
+  switch (gs.eventStep) {
+    case 0:
+      if (!StepReady()) return;
+      CreateDim(255, 255);
+      Emote(PlayerActor(), 23);
+      Wait(80);
+      break;
+    case 1:
+      if (!StepReady()) return;
+      Lighten();
+      break;
+    case 2:
+      if (!StepReady() || !DimNot(1)) return;
+      Narrate(WAKING_NARRATION);
+      Wait(WAKING_REST_FRAMES);
+      break;
+    case 3:
+      if (!StepReady()) return;
+      StartFadeOut();
+      break;
+    case 4:
+      if (FadeOutFinished()) EndEventAsSkipped();
+      return;
+    default: return;
   }
   Next();
 }
@@ -76,7 +106,20 @@ void RunBossIntroduction() {
       PanTo(ActorX(PlayerActor()), ActorY(PlayerActor()), 5.5f);
       break;
     case 5:
-      if (NoMessage() && WaitElapsed() && CameraArrived()) EndEvent();
+      if (!NoMessage() || !WaitElapsed() || !CameraArrived()) return;
+      Say(CompanionActor(), 0, 3, BOSS_LESSON_FIRST, VOICE_HIYO, TEXT_SIZE_HUKIDASI_SMALL);
+      ShakeBubble(5, 1, 3, 0.2f);
+      break;
+    case 6:
+      if (!StepReady()) return;
+      Narrate(BOSS_LESSON_COUNTER, true);
+      break;
+    case 7:
+      if (!StepReady()) return;
+      Say(CompanionActor(), 0, 3, BOSS_LESSON_LAST, VOICE_HIYO, TEXT_SIZE_HUKIDASI_SMALL);
+      break;
+    case 8:
+      if (StepReady()) EndEvent();
       return;
     default: return;
   }

@@ -27,7 +27,7 @@ const EventLine kLines[] = {
     {9, "とんでくる たまだって たてで はねかえせる。"},
     {10, "はねかえした たまは てきにも あたるよ。"},
     {11, "ひかりは ほんの いっしゅん。 よく ひきつけて！"},
-    {12, "ひとりでも へいき。 ともしびが ゆくてを てらす。"},
+    {12, "だいじょうぶ。 ともしびが ゆくてを てらす。"},
     // Stage 2: the tornado. 14 is the choice of the narration with a choice;
     // its question page, entry 15, closes the prologue's narration. 16 is
     // also Bebe's shout in the prologue and the narration after throwing; 17
@@ -101,6 +101,16 @@ const EventLine kLines[] = {
     {75, "ポポ！ かってに みちを おしえるなーっ！"},
     {76, "ふん、いくぞ ポポ！"},
     {77, "ふふ。 ベベは しんぱいしょう なんだ。 また あおうね。"},
+    // The waking scene in the mossy ruin after the caves.
+    {78,
+     "ほらあなを ぬけた ふたりは、|こけむした いせきで ねむって いた。 ……あさだ。 すなの みちの "
+     "むこうに おやまが みえる。"},
+    // The boss's introduction: how to send its barrage back.
+    {79, "あれが くろい くもの ぬし！ たまを ぐるぐる まいてるよ！"},
+    {80,
+     "すいよせの ボタンを おしたまま、|つむじかぜで たまを あつめよう。 たまを うちおえた ぬしが "
+     "けむりを はいたら、 ぬしに むいて はんしゃの ボタン！"},
+    {81, "なんども かえせば きっと とどく！ ヒヨは うしろに かくれてるね。"},
 };
 
 }  // namespace

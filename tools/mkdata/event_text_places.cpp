@@ -44,6 +44,9 @@ const ScriptLine kScriptLines[] = {
     {W::Question, "choice narration: the question", {14}},
     {W::Bottom, "choice narration: narrator", {16}},
     {W::Bubble19, "choice narration: Hiyo", {17}},
+    {W::Bottom, "waking scene: narrator", {78}},
+    {W::Bubble19, "boss introduction: Hiyo", {79, 81}},
+    {W::Bottom, "boss introduction: narrator", {80}},
 };
 
 }  // namespace

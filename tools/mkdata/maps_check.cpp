@@ -54,9 +54,55 @@ int OpenRun(const MapReader& map, int c, int r, int dc, int dr) {
   return n;
 }
 
-bool BlockWalkable(const MapReader& map, int c, int r) {
-  return Walkable(map(c, r)) && Walkable(map(c + 1, r)) && Walkable(map(c, r + 1)) &&
-         Walkable(map(c + 1, r + 1));
+// A cracked rock (a round wall of patterns 0 and 2) gives way to the reflect field.
+bool Breakable(const CellLook& k) {
+  return k.terrainClass == kRoundBreakable && (k.pattern == 0 || k.pattern == 2);
+}
+
+bool BlockWalkable(const MapReader& map, int c, int r, bool breakRocks = false) {
+  for (int i = 0; i < 4; ++i) {
+    const CellLook k = map(c + i % 2, r + i / 2);
+    if (!Walkable(k) && !(breakRocks && Breakable(k))) return false;
+  }
+  return true;
+}
+
+// The shortest way of a party of two from the stage's start to (x, y): the
+// top-left cells of the 2 x 2 blocks of walkable cells it passes, as
+// column * kMapCells + row; empty when (x, y) cannot be reached.
+std::vector<int> PartyPath(const MapReader& map, int stage, float x, float y, bool breakRocks) {
+  const StageStart& st = stageStarts[stage];
+  if (!st.setsCamera) return {};
+  std::vector<std::vector<int>> from(kMapCells, std::vector<int>(kMapCells, -2));
+  std::queue<std::pair<int, int>> todo;
+  const int sc = int(st.x) / 80, sr = int(st.y) / 80;
+  for (int dc = -1; dc <= 0; ++dc)
+    for (int dr = -1; dr <= 0; ++dr)
+      if (BlockWalkable(map, sc + dc, sr + dr, breakRocks) && from[sc + dc][sr + dr] == -2) {
+        from[sc + dc][sr + dr] = -1;
+        todo.push({sc + dc, sr + dr});
+      }
+  const int ec = int(x) / 80, er = int(y) / 80;
+  int end = -1;
+  while (!todo.empty()) {
+    auto [c, r] = todo.front();
+    todo.pop();
+    if ((c == ec || c + 1 == ec) && (r == er || r + 1 == er)) {
+      end = c * kMapCells + r;
+      break;
+    }
+    for (auto& s : kSteps) {
+      int nc = c + s[0], nr = r + s[1];
+      if (nc < 0 || nr < 0 || nc >= kMapCells - 1 || nr >= kMapCells - 1) continue;
+      if (from[nc][nr] != -2 || !BlockWalkable(map, nc, nr, breakRocks)) continue;
+      from[nc][nr] = c * kMapCells + r;
+      todo.push({nc, nr});
+    }
+  }
+  std::vector<int> path;
+  for (int b = end; b >= 0; b = from[b / kMapCells][b % kMapCells]) path.push_back(b);
+  std::reverse(path.begin(), path.end());
+  return path;
 }
 
 }  // namespace
@@ -120,40 +166,9 @@ std::vector<int> SignsOnTheWayToExit(const MapReader& map, int stage, int exitIn
     if (objectPlacements[i].stage == stage && objectPlacements[i].type == AREA_EXIT &&
         n++ == exitIndex)
       exit = &objectPlacements[i];
-  const StageStart& st = stageStarts[stage];
-  if (!exit || !st.setsCamera) return {};
-  // Breadth-first over 2 x 2 blocks of walkable cells (where a party of two
-  // fits), from a block holding the start to one holding the exit.
-  std::vector<std::vector<int>> from(kMapCells, std::vector<int>(kMapCells, -2));
-  std::queue<std::pair<int, int>> todo;
-  const int sc = int(st.x) / 80, sr = int(st.y) / 80;
-  for (int dc = -1; dc <= 0; ++dc)
-    for (int dr = -1; dr <= 0; ++dr)
-      if (BlockWalkable(map, sc + dc, sr + dr) && from[sc + dc][sr + dr] == -2) {
-        from[sc + dc][sr + dr] = -1;
-        todo.push({sc + dc, sr + dr});
-      }
-  const int ec = int(exit->x) / 80, er = int(exit->y) / 80;
-  int end = -1;
-  while (!todo.empty() && end < 0) {
-    auto [c, r] = todo.front();
-    todo.pop();
-    if ((c == ec || c + 1 == ec) && (r == er || r + 1 == er)) {
-      end = c * kMapCells + r;
-      break;
-    }
-    for (auto& s : kSteps) {
-      int nc = c + s[0], nr = r + s[1];
-      if (nc < 0 || nr < 0 || nc >= kMapCells - 1 || nr >= kMapCells - 1) continue;
-      if (from[nc][nr] != -2 || !BlockWalkable(map, nc, nr)) continue;
-      from[nc][nr] = c * kMapCells + r;
-      todo.push({nc, nr});
-    }
-  }
-  if (end < 0) return {};
-  std::vector<int> path;
-  for (int b = end; b >= 0; b = from[b / kMapCells][b % kMapCells]) path.push_back(b);
-  std::reverse(path.begin(), path.end());
+  if (!exit) return {};
+  const std::vector<int> path = PartyPath(map, stage, exit->x, exit->y, false);
+  if (path.empty()) return {};
   // The order in which the walk along the path first comes within reach of
   // each sign's trigger (the block's centre is the party's place).
   std::vector<std::pair<size_t, int>> met;
@@ -176,6 +191,21 @@ std::vector<int> SignsOnTheWayToExit(const MapReader& map, int stage, int exitIn
   return order;
 }
 
+std::vector<std::string> ReachFaults(const MapReader& map, int stage) {
+  std::vector<std::string> faults;
+  for (int i = 0; i < objectPlacementCount; ++i) {
+    const ObjectPlacement& p = objectPlacements[i];
+    const bool exit = p.type == AREA_EXIT, scene = p.type == TRIGGER && p.variant == 0;
+    if (p.stage != stage || (!exit && !scene)) continue;
+    if (!PartyPath(map, stage, p.x, p.y, scene).empty()) continue;
+    faults.push_back("stage " + std::to_string(stage) + ": the " +
+                     (exit ? "exit" : "trigger of event " + std::to_string(int(p.param2))) +
+                     " at " + At(int(p.x) / 80, int(p.y) / 80) +
+                     " cannot be reached from the start by a party of two");
+  }
+  return faults;
+}
+
 const std::vector<SignOrder>& TeachingSignOrders() {
   // Stage 0: walking (0, 1), running (2), the warning and the sign that
   // bites (3, 4) before any way out; the stages after it lead past each of
@@ -193,6 +223,7 @@ const std::vector<SignOrder>& TeachingSignOrders() {
 std::vector<std::string> StageLayoutFaults(const MapReader& map, int stage) {
   std::vector<std::string> faults = PropFloorFaults(map, stage);
   for (std::string& f : ExitArrowFaults(map, stage)) faults.push_back(std::move(f));
+  for (std::string& f : ReachFaults(map, stage)) faults.push_back(std::move(f));
   int exits = 0;
   for (int i = 0; i < objectPlacementCount; ++i)
     if (objectPlacements[i].stage == stage && objectPlacements[i].type == AREA_EXIT) ++exits;

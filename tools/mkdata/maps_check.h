@@ -1,7 +1,8 @@
 // What a level designer checks on every stage of the maps, against the
 // stage tables: props stand on the ground of their room, exit arrows point
-// along the passage they stand in, and the way from a stage's start to its
-// exit passes its teaching signs in order. The generator refuses maps that
+// along the passage they stand in, every exit and scene trigger can be
+// reached, and the way from a stage's start to its exit passes its teaching
+// signs in order. The generator refuses maps that
 // fail, and the tests run the same checks on the files it wrote.
 #pragma once
 
@@ -27,6 +28,10 @@ std::vector<std::string> ExitArrowFaults(const MapReader& map, int stage);
 // in the stage table) first comes within their reach; empty when the exit
 // cannot be reached.
 std::vector<int> SignsOnTheWayToExit(const MapReader& map, int stage, int exitIndex);
+// Exits the party cannot walk to from the stage's start, and event
+// triggers it cannot reach even breaking cracked rocks on the way, one line
+// each: the way on from every stage is open.
+std::vector<std::string> ReachFaults(const MapReader& map, int stage);
 // The signs a newcomer must pass, in this order, before a stage's first
 // exit; stages without an entry have no order to keep.
 struct SignOrder {
@@ -34,5 +39,5 @@ struct SignOrder {
   std::vector<int> messages;
 };
 const std::vector<SignOrder>& TeachingSignOrders();
-// Every fault of the stage: props, arrows and sign order.
+// Every fault of the stage: props, arrows, reach and sign order.
 std::vector<std::string> StageLayoutFaults(const MapReader& map, int stage);

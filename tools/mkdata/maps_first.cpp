@@ -39,7 +39,7 @@ void SignHall(MapCanvas& m) {
 void TimberGallery(MapCanvas& m) {
   m.Floor({103, 176, 176, 180}, kPlanks);
   m.Floor({175, 173, 176, 175}, kPlanks);  // up at the east end,
-  m.Floor({105, 171, 176, 172}, kPlanks);  // west along the loft,
+  m.Floor({105, 170, 176, 172}, kPlanks);  // west along the loft, wide enough for two,
   m.Floor({105, 173, 106, 173}, kPlanks);  // down at its west end,
   m.Floor({105, 174, 117, 175}, kPlanks);  // and east to the exit
   for (int c = 103; c <= 118; ++c) m.Wall(c, 176, kBlock, kTimber);
@@ -48,7 +48,7 @@ void TimberGallery(MapCanvas& m) {
   }
   for (int c : {134, 142, 148}) m.Wall(c, 180, kRoundWall, kTimber);
   for (int c : {164, 170}) m.Wall(c, 176, kRoundWall, kTimber);
-  m.Dot({103, 171, 176, 180}, 13, 4);
+  m.Dot({103, 170, 176, 180}, 13, 4);
 }
 
 // Stage 1: a forest path of four clearings joined by narrow trails.
@@ -120,6 +120,7 @@ void Caves(MapCanvas& m) {
   m.Floor({40, 48, 50, 56}, kCave);  // third hall
   m.Floor({51, 50, 52, 54}, kCave);
   m.Floor({53, 47, 63, 58}, kCave);     // shooters' nest
+  m.Floor({64, 52, 67, 53}, kCave);     // and the way out east
   m.Passage(43, 47, 43, 38, 2, kCave);  // gallery north
   m.Passage(43, 38, 38, 34, 2, kCave);
   m.Floor({38, 32, 47, 37}, kCave);  // the den
@@ -143,6 +144,7 @@ void Desert(MapCanvas& m) {
   m.Passage(60, 89, 63, 84, 3, kSand);  // up to the east court
   m.Floor({66, 81, 84, 92}, kSand);     // east court
   m.Floor({85, 85, 121, 90}, kBrick);   // the road of signs
+  m.Floor({122, 87, 124, 88}, kBrick);  // and on east, to the snowfield
   // A sandstone wall with two gaps parts the square from the field.
   for (int c = 14; c <= 32; ++c)
     if (c < 19 || c > 23) m.Wall(c, 90, kBlock, kSandstone);
@@ -188,6 +190,7 @@ void Marsh(MapCanvas& m) {
   m.Floor({62, 121, 85, 132}, kMarsh);  // mushroom grove
   m.Passage(73, 133, 73, 141, 3, kMarsh);
   m.Floor({70, 142, 82, 150}, kMarsh);  // the island
+  m.Floor({75, 151, 76, 153}, kMarsh);  // and the ford south, to the dark ruin
   for (auto [c, r] : {std::pair{12, 124},
                       {26, 131},
                       {30, 122},

@@ -12,6 +12,7 @@ void Snowfield(MapCanvas& m) {
   m.Floor({31, 123, 45, 131}, kSnow);  // ice hall
   m.Floor({34, 132, 38, 135}, kSnow);  // the cut
   m.Floor({21, 136, 47, 143}, kSnow);  // frozen lake
+  m.Floor({48, 139, 51, 140}, kSnow);  // the way east, to the marsh
   for (auto [c, r] : {std::pair{18, 128},
                       {28, 122},
                       {35, 124},
