@@ -44,12 +44,14 @@ std::vector<Door> ExitsOfStage(bool doors) {
 }
 
 // Where to pass through a cell. Hiyo walks on Ruka's footprints, which lie
-// at Ruka's feet, about half a cell below her middle: along a wall below,
-// Ruka keeps to the upper part of the cell so that Hiyo clears the wall.
+// at Ruka's feet, about half a cell below her middle, and sticks to a wall
+// she brushes: beside a wall below or above, Ruka keeps to the far part of
+// the cell so that Hiyo clears the wall.
 FieldPoint WalkPoint(int cell) {
   const int c = cell / MAP_CELLS, r = cell % MAP_CELLS;
   FieldPoint p{Centre(c), Centre(r)};
   if (IsWall(ClassAt(c, r + 1)) && !IsWall(ClassAt(c, r - 1))) p.y -= 30.0f;
+  if (IsWall(ClassAt(c, r - 1)) && !IsWall(ClassAt(c, r + 1))) p.y += 30.0f;
   return p;
 }
 
@@ -139,7 +141,12 @@ std::vector<FieldPoint> FindWalk(FieldPoint from, FieldPoint to, const std::vect
         if (dc != 0 && dr != 0 &&
             (blocked[size_t((c + dc) * MAP_CELLS + r)] || blocked[size_t(c * MAP_CELLS + r + dr)]))
           continue;
+        // Cells along a wall cost more: the walk keeps to the middle of a
+        // passage, where Hiyo, cutting across to the footprints, clears
+        // its corners.
         int step = dc != 0 && dr != 0 ? 14 : 10;
+        step += 12 * (IsWall(ClassAt(nc - 1, nr)) + IsWall(ClassAt(nc + 1, nr)) +
+                      IsWall(ClassAt(nc, nr - 1)) + IsWall(ClassAt(nc, nr + 1)));
         int door = -1;
         if (doorAt[size_t(next)] >= 0 && next != goal) {
           door = doorAt[size_t(next)];

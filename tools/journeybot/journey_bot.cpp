@@ -19,8 +19,11 @@ struct TriggerOn {
 };
 constexpr TriggerOn TRIGGERS_ON[] = {{9, 1}};
 
-constexpr float COMPANION_WAIT = 170.0f;  // she is left behind beyond this
-constexpr float COMPANION_CAUGHT_UP = 90.0f;
+// Hiyo walks straight at Ruka within 123 pixels and on the footprints
+// beyond: Ruka waits for her when she falls far behind, and walks on while
+// she still follows the footprints, which keep her off the corners.
+constexpr float COMPANION_WAIT = 260.0f;
+constexpr float COMPANION_CAUGHT_UP = 150.0f;
 constexpr int64_t STAGE_PATIENCE = 60 * 60 * 8;  // frames on one stage before giving up
 constexpr int64_t BOSS_PATIENCE = 60 * 60 * 40;
 
@@ -78,6 +81,13 @@ FieldPoint NearestWalkable(FieldPoint p) {
       }
     }
   return best;
+}
+
+// A cell of an upright passage at most two cells wide.
+bool InPassage(FieldPoint p) {
+  const int c = int(p.x) / CELL_SIZE, r = int(p.y) / CELL_SIZE;
+  auto wall = [](int i, int j) { return !CellWalkable(i, j); };
+  return (wall(c - 1, r) || wall(c - 2, r)) && (wall(c + 1, r) || wall(c + 2, r));
 }
 
 }  // namespace
@@ -302,6 +312,19 @@ bool JourneyBot::LookAfterCompanion() {
   }
   if (companionGoneSince_ >= 0 && frame_ - companionGoneSince_ > 30) {
     WalkTo({c->x, c->y}, 60.0f);
+    return true;
+  }
+  // Out of a narrow passage Ruka leads on straight away from it until Hiyo
+  // is out too: turning at its mouth, Hiyo would cut the corner toward her
+  // and stick to the wall.
+  if (InPassage({c->x, c->y}) && !InPassage({p->x, p->y}) && d < 300.0f) {
+    const float dx = p->x - c->x, dy = p->y - c->y;
+    const bool vertical = std::fabs(dy) >= std::fabs(dx);
+    const FieldPoint on{p->x + (vertical ? 0.0f : std::copysign(40.0f, dx)),
+                        p->y + (vertical ? std::copysign(40.0f, dy) : 0.0f)};
+    if (CellWalkable(int(on.x) / CELL_SIZE, int(on.y) / CELL_SIZE) &&
+        OctileWalkClear({p->x, p->y}, on))
+      SteerToward(on);
     return true;
   }
   if (d > COMPANION_WAIT) waitingForCompanion_ = true;
