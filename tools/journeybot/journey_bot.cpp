@@ -90,6 +90,34 @@ bool InPassage(FieldPoint p) {
   return (wall(c - 1, r) || wall(c - 2, r)) && (wall(c + 1, r) || wall(c + 2, r));
 }
 
+// Hiyo's body (radius 12) brushing a square wall in the row above or below
+// her keeps her from moving up or down at all. When it does, `call` is a
+// point beside the nearest column along her row where that wall has a gap
+// she can slide to and leave by.
+bool WayOffWall(const ObjectRecord& c, FieldPoint& call) {
+  const int hc = int(c.x) / CELL_SIZE, hr = int(c.y) / CELL_SIZE;
+  const float top = float(hr * CELL_SIZE), bottom = top + float(CELL_SIZE);
+  int side = 0;
+  for (int dc = -1; dc <= 1; ++dc) {
+    const float left = float((hc + dc) * CELL_SIZE), right = left + float(CELL_SIZE);
+    if (c.x + 12.0f <= left || c.x - 12.0f >= right) continue;
+    if (c.y - 12.0f < top && !CellWalkable(hc + dc, hr - 1)) side = -1;
+    if (c.y + 12.0f > bottom && !CellWalkable(hc + dc, hr + 1)) side = 1;
+  }
+  if (side == 0) return false;
+  for (int step = 1; step <= 16; ++step)
+    for (int sign = -1; sign <= 1; sign += 2) {
+      const int col = hc + sign * step;
+      if (!CellWalkable(col, hr)) break;
+      if (!CellWalkable(col, hr + side) || !CellWalkable(col - sign, hr + side)) continue;
+      // Called from across the gap, she slides into it and comes out.
+      call = {float(col * CELL_SIZE + CELL_SIZE / 2) + float(sign) * 40.0f,
+              float(hr * CELL_SIZE + CELL_SIZE / 2) - float(side) * 20.0f};
+      return CellWalkable(int(call.x) / CELL_SIZE, int(call.y) / CELL_SIZE);
+    }
+  return false;
+}
+
 }  // namespace
 
 void JourneyBot::Tap(bool BotKeys::*key) { keys_.*key = !(last_.*key); }
@@ -305,6 +333,15 @@ bool JourneyBot::LookAfterCompanion() {
     companionStillSince_ = frame_;
   }
   const bool moving = frame_ - companionStillSince_ < 20;
+  // Stuck to a wall above or below her, Hiyo can only slide along it: Ruka
+  // calls her from beside the nearest gap in that wall.
+  FieldPoint call;
+  if (frame_ - companionStillSince_ > 60 && d > 50.0f && d < 400.0f) callingOffWall_ = true;
+  if (callingOffWall_ && d < 400.0f && WayOffWall(*c, call)) {
+    WalkTo(call, 6.0f);
+    return true;
+  }
+  callingOffWall_ = false;
   if (c->spawnTag == 1 || (!moving && d > 80.0f)) {
     if (companionGoneSince_ < 0) companionGoneSince_ = frame_;
   } else {
@@ -317,7 +354,8 @@ bool JourneyBot::LookAfterCompanion() {
   // Out of a narrow passage Ruka leads on straight away from it until Hiyo
   // is out too: turning at its mouth, Hiyo would cut the corner toward her
   // and stick to the wall.
-  if (InPassage({c->x, c->y}) && !InPassage({p->x, p->y}) && d < 300.0f) {
+  const bool hiyoInPassage = InPassage({c->x, c->y - 18.0f}) || InPassage({c->x, c->y + 18.0f});
+  if (hiyoInPassage && !InPassage({p->x, p->y}) && d < 300.0f) {
     const float dx = p->x - c->x, dy = p->y - c->y;
     const bool vertical = std::fabs(dy) >= std::fabs(dx);
     const FieldPoint on{p->x + (vertical ? 0.0f : std::copysign(40.0f, dx)),

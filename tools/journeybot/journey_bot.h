@@ -68,6 +68,7 @@ class JourneyBot {
   int64_t companionGoneSince_ = -1;
   FieldPoint companionLastPos_{0.0f, 0.0f};
   int64_t companionStillSince_ = 0;
+  bool callingOffWall_ = false;
   int64_t onExitSince_ = -1;
   int pageTaps_ = 0, pageEntry_ = -1;
   int gameOvers_ = 0;
