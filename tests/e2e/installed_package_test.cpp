@@ -1,6 +1,7 @@
 // The Debian package as a player gets it: unpacked into a scratch root, the
-// installed game started from an unrelated folder with a scratch home, a new
-// game started and walked to the first stage change with real key presses.
+// installed game started from an unrelated folder with a scratch home, play
+// started in the hall of signs (the continue row's 1-1) and walked to the
+// first stage change with real key presses.
 // The data come from the installed folder, the save lands in the home's
 // save folder, and nothing is written into the installed tree, the source
 // tree or the working folder. Skipped when `make
@@ -100,7 +101,7 @@ std::string ReadAll(const fs::path& file) {
   return s.str();
 }
 
-TEST_F(InstalledPackage, NewGameFromAnUnrelatedFolderSavesInTheHomeAndWritesNothingElse) {
+TEST_F(InstalledPackage, PlayFromAnUnrelatedFolderSavesInTheHomeAndWritesNothingElse) {
   const auto sourceBefore = Listing(RUKA_SOURCE_DIR);
   const auto rootBefore = Listing(root);
   std::string error;
@@ -120,7 +121,9 @@ TEST_F(InstalledPackage, NewGameFromAnUnrelatedFolderSavesInTheHomeAndWritesNoth
   ASSERT_FALSE(window.empty());
   x.Shell("xdotool windowfocus " + window + " >/dev/null 2>&1");
 
-  // New game: stage 0 replaces the title.
+  // The continue row's 1-1, always open: stage 0 replaces the title (a new
+  // game would open with the prologue's scene).
+  ASSERT_TRUE(x.PressKey("Down"));
   ASSERT_TRUE(x.PressKey("z"));
   ScreenGrab stage0;
   ASSERT_TRUE(GrabUntil(x, png, stage0, 30, [&](const ScreenGrab& g) {

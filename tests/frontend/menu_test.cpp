@@ -27,11 +27,16 @@ TEST_F(TitleMenu, CursorWrapsBothWaysWithAClick) {
   EXPECT_EQ(Plays(SE_TEXT_PUSH), 1);
 }
 
-TEST_F(TitleMenu, HeldRightStepsStagesAtFrame1Then25And30AndStopsAtStage6) {
+// Rows 1-1 to 1-6 open each at its own stage number, 1-7 to 1-10 at 12.
+TEST_F(TitleMenu, HeldRightStepsStagesAtFrame1Then25And30UpToTheLastOpenRow) {
   struct Case {
     int unlocked;
     std::vector<int> stepFrames;
-  } cases[] = {{20, {1, 25, 30, 35, 40}}, {0, {}}, {2, {1, 25}}};
+  } cases[] = {{20, {1, 25, 30, 35, 40, 45, 50, 55, 60}},
+               {0, {}},
+               {2, {1, 25}},
+               {11, {1, 25, 30, 35, 40}},
+               {12, {1, 25, 30, 35, 40, 45, 50, 55, 60}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.unlocked);
     gs.menuCursor = 1;
@@ -60,20 +65,34 @@ TEST_F(TitleMenu, HeldRightStepsStagesAtFrame1Then25And30AndStopsAtStage6) {
            "\x5b\x83\x57\x20\x31\x2d\x33\x81\x7a"));  // ＞つづきから【ステージ 1-3】
 }
 
-TEST_F(TitleMenu, ContinueStartsTheChosenStageAfterTheFadeOut) {
-  gs.menuCursor = 1;
-  gs.stageSelect = 2;
+// New game starts the prologue's meadow; a continue row starts its stage,
+// the later rows those of the journey's second half.
+struct TitleStartCase {
+  int row, select, stage, event;
+};
+class TitleStart : public TitleMenu, public ::testing::WithParamInterface<TitleStartCase> {};
+
+TEST_P(TitleStart, StartsItsStageAfterTheFadeOut) {
+  const TitleStartCase& c = GetParam();
+  gs.menuCursor = c.row;
+  gs.stageSelect = c.select;
   Tap(KEY_Z);
   EXPECT_EQ(gs.inputEnabled, 0);
   Frames(15);  // the 17th overlay step reaches black
   EXPECT_EQ(gs.sceneState, SCENE_TITLE);
   Frames();
   EXPECT_EQ(gs.sceneState, SCENE_PLAY);
-  EXPECT_EQ(gs.stageNumber, 2);
+  EXPECT_EQ(gs.stageNumber, c.stage);
+  EXPECT_EQ(gs.eventActive == 1 ? gs.eventId : -1, c.event);
   EXPECT_EQ(gs.fadeDirection, FADE_IN);
   EXPECT_EQ(gs.carriedSlots[1], 0);
   EXPECT_EQ(gs.carriedSlots[2], 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, TitleStart,
+                         ::testing::Values(TitleStartCase{0, 0, 8, 0}, TitleStartCase{1, 2, 2, -1},
+                                           TitleStartCase{1, 6, 10, -1},
+                                           TitleStartCase{1, 9, 7, 15}));
 
 TEST_F(TitleMenu, ButtonSettingsNeedAJoypad) {
   gs.menuCursor = 2;

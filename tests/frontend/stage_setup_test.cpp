@@ -64,7 +64,7 @@ TEST_F(StageSetUpTest, EachStagePlacesItsObjects) {
       {1,
        {{PLAYER, 1},
         {BLOCK_PROP, 6},
-        {TRIGGER, 6},
+        {TRIGGER, 7},
         {AREA_EXIT, 1},
         {CAPTURED_BALL, 6},
         {SHUTTLER, 1},
@@ -77,25 +77,36 @@ TEST_F(StageSetUpTest, EachStagePlacesItsObjects) {
         {CAPTURED_BALL, 2},
         {SHUTTLER, 2}}},
       {3, {{PLAYER, 1}, {COMPANION, 1}, {BLOCK_PROP, 9}, {TRIGGER, 10}, {AREA_EXIT, 1}}},
-      {4, {{PLAYER, 1}, {COMPANION, 1}, {BALL_ENEMY, 9}, {SHUTTLER, 4}, {SHOOTER, 8}, {ANT, 3}}},
+      {4,
+       {{PLAYER, 1},
+        {COMPANION, 1},
+        {TRIGGER, 2},
+        {AREA_EXIT, 1},
+        {BALL_ENEMY, 9},
+        {SHUTTLER, 4},
+        {SHOOTER, 8},
+        {ANT, 3}}},
       {5,
        {{PLAYER, 1},
         {COMPANION, 1},
         {BLOCK_PROP, 6},
         {TRIGGER, 8},
+        {AREA_EXIT, 1},
         {SUIT, 4},
         {BALL_ENEMY, 6},
         {SHOOTER, 15},
         {SHUTTLER, 5},
         {ANT, 3}}},
       {6, {{PLAYER, 1}, {COMPANION, 1}, {AREA_EXIT, 1}}},
-      {7, {{PLAYER, 1}, {COMPANION, 1}, {BOSS, 1}}},
+      {7, {{PLAYER, 1}, {COMPANION, 1}, {TRIGGER, 1}, {BOSS, 1}}},
       {8, {{PLAYER, 1}}},
-      {9, {{PLAYER, 1}, {COMPANION, 1}}},
-      {10, {{PLAYER, 1}, {COMPANION, 1}, {TRIGGER, 2}, {SHUTTLER, 9}, {ANT, 1}}},
+      {9, {{PLAYER, 1}, {COMPANION, 1}, {TRIGGER, 1}}},
+      {10, {{PLAYER, 1}, {COMPANION, 1}, {TRIGGER, 2}, {AREA_EXIT, 1}, {SHUTTLER, 9}, {ANT, 1}}},
       {11,
        {{PLAYER, 1},
         {COMPANION, 1},
+        {TRIGGER, 1},
+        {AREA_EXIT, 1},
         {CHARGER, 1},
         {SHUTTLER, 7},
         {SHOOTER, 2},
@@ -219,7 +230,7 @@ TEST_F(StageSetUpTest, SignsExitsAndTriggersCarryTheirParameters) {
   ASSERT_NE(exit, nullptr);
   EXPECT_EQ(exit->variant, 2);
   EXPECT_EQ(exit->dir, 2);
-  EXPECT_FLOAT_EQ(exit->param1, 3);
+  EXPECT_FLOAT_EQ(exit->param1, 9);  // into the glade where Hiyo waits, not stage 3
   EXPECT_FLOAT_EQ(exit->param3, 12320);
 
   InitGameStateBlock();

@@ -26,6 +26,10 @@ using CombatScenario = ScenarioTest;
 
 TEST_F(CombatScenario, ReflectedShotKillsTheShooterThatFiredIt) {
   Launch(1);
+  // Stage 1 opens with the dimmed narration, whose trigger is at the start:
+  // this fight does not wait for it.
+  gs.eventActive = 0;
+  gs.eventId = -1;
   // Stage 1's last shooter stands at (6040, 15000) facing left; the player
   // comes within its reach, 400 pixels to its left, facing it.
   int shooter = -1;

@@ -13,6 +13,7 @@
 #include "event_text.h"
 #include "frame/game_state.h"
 #include "frame/kit.h"
+#include "frontend/event_pause.h"
 #include "gtest/gtest.h"
 #include "harness/run_start.h"
 #include "loop/game_start.h"
@@ -218,8 +219,9 @@ TEST_F(StoryScenario, ShortEventsRunToTheirEnd) {
 TEST_F(StoryScenario, SkippingALongEventLandsWhereFinishingItDoes) {
   struct Case {
     int stage, event, followOn;
+    int opening;  // the scene the follow-on stage opens with, -1 none
   };
-  for (const Case c : {Case{8, 0, 1}, Case{9, 1, 3}}) {
+  for (const Case c : {Case{8, 0, 1, 17}, Case{9, 1, 3, -1}, Case{12, 3, 5, -1}}) {
     SCOPED_TRACE(c.event);
     LaunchRun(c.stage, c.event);
     for (int f = 0; f < 3000 && !TextFullyShown(); ++f) {
@@ -237,9 +239,10 @@ TEST_F(StoryScenario, SkippingALongEventLandsWhereFinishingItDoes) {
     EXPECT_EQ(gs.fadeLevel, 154);
     tap(KEY_DOWN);
     tap(KEY_Z);
-    for (int f = 0; f < 200 && gs.eventActive == 1; ++f) ASSERT_TRUE(GameFrame());
-    EXPECT_EQ(gs.eventActive, 0);
-    EXPECT_EQ(gs.eventId, -1);
+    for (int f = 0; f < 200 && gs.eventActive == 1 && gs.eventId == c.event; ++f)
+      ASSERT_TRUE(GameFrame());
+    for (int f = 0; f < 10; ++f) ASSERT_TRUE(GameFrame());  // a trigger at the start fires
+    EXPECT_EQ(gs.eventActive == 1 ? gs.eventId : -1, c.opening);
     EXPECT_EQ(gs.stageNumber, c.followOn);
     EXPECT_EQ(gs.paused, 0);
     EXPECT_EQ(CurrentMessageEntry(), -1);
@@ -247,6 +250,49 @@ TEST_F(StoryScenario, SkippingALongEventLandsWhereFinishingItDoes) {
     EXPECT_EQ(gs.inputEnabled, 1) << "the fade-in ends and play goes on";
     EXPECT_EQ(gs.sceneState, SCENE_PLAY);
   }
+}
+
+// The waking scene ends by itself as its skip does: the narration read, a
+// rest, the fade to black, and the desert of stage 5 built the same way.
+TEST_F(StoryScenario, WakingSceneEndsInTheDesertAsItsSkipDoes) {
+  struct Landing {
+    int stage, objects, follow, bgm, fade;
+    float playerX, playerY, companionX, companionY;
+    bool operator==(const Landing&) const = default;
+  };
+  auto landing = [] {
+    const ObjectRecord& p = gs.objects[gs.playerIndex];
+    const ObjectRecord& c = gs.objects[gs.companionIndex];
+    return Landing{gs.stageNumber,
+                   gs.objectHighIndex,
+                   gs.cameraFollowIndex,
+                   gs.bgmEnabled,
+                   gs.fadeDirection,
+                   p.x,
+                   p.y,
+                   c.x,
+                   c.y};
+  };
+  LaunchRun(12, -1);
+  ASSERT_EQ(gs.eventId, 3);
+  PlayEvent(3, 3000);
+  EXPECT_EQ(gs.eventActive, 0);
+  EXPECT_EQ(gs.eventId, -1);
+  EXPECT_EQ(StepsOf(3), Steps(3, 0, 4));
+  EXPECT_EQ(entriesOpened, (std::vector<int>{78}));
+  ExpectOnlyKnownPlaces();
+  ASSERT_EQ(gs.stageNumber, 5);
+  ASSERT_GE(gs.companionIndex, 0);
+  const Landing finished = landing();
+
+  LaunchRun(12, -1);
+  for (int f = 0; f < 200; ++f) Frame();
+  SkipEventIntoFadeIn();
+  ASSERT_GE(gs.companionIndex, 0);
+  EXPECT_TRUE(landing() == finished)
+      << "skipped: player at " << landing().playerX << ", " << landing().playerY;
+  for (int f = 0; f < 120; ++f) Frame();
+  EXPECT_EQ(gs.inputEnabled, 1) << "the fade-in ends and play goes on";
 }
 
 // The boss falls from full health to fifty counters, through all four
@@ -260,8 +306,10 @@ TEST_F(StoryScenario, BossFallsToCountersThenTheEndingReturnsToTheTitle) {
   ASSERT_EQ(gs.eventId, 15);
   PlayEvent(15, 3000);
   ASSERT_EQ(gs.eventActive, 0);
-  EXPECT_EQ(StepsOf(15), Steps(15, 0, 5));
+  EXPECT_EQ(StepsOf(15), Steps(15, 0, 8));
+  EXPECT_EQ(entriesOpened, (std::vector<int>{79, 80, 81})) << "the lesson of the counter";
   EXPECT_EQ(gs.cameraFollowIndex, gs.playerIndex);
+  entriesOpened.clear();
 
   const int boss = gs.bossIndex, player = gs.playerIndex;
   ASSERT_GE(boss, 0);

@@ -1,8 +1,10 @@
 // The Windows zip as a player on Windows meets it, under Wine: unpacked into
 // a fresh folder with a Japanese name, rukanohi.exe started by Wine's 64-bit
 // loader on a private Xvfb display, its window found by its caption, the
-// title picture and the title's caption seen on screen grabs, a new game
-// started and walked with held keys (xdotool) to the first stage change, and
+// title picture and the title's caption seen on screen grabs, play started
+// in the hall of signs (the continue row's 1-1; a new game opens with the
+// prologue's scene) and walked with held keys (xdotool) to the first stage
+// change, and
 // the save file written beside the game checked byte for byte. A second run
 // without Wine's OpenGL shows the kit's software renderer drawing the game.
 // Prints the frame rate Wine reports for the game's frames.
@@ -150,9 +152,11 @@ class WineGame : public ::testing::Test {
     x.Shell("xdotool windowfocus " + window + " >/dev/null 2>&1");
   }
 
-  // New game: the first row of the title menu, chosen with the confirm key;
-  // the screen becomes stage 0.
-  void StartANewGame(const ScreenGrab& title, ScreenGrab& play) {
+  // Play from the title: one row down to the continue row, whose 1-1 is the
+  // hall of signs of stage 0 (a new game opens with the prologue's scene),
+  // chosen with the confirm key; the screen becomes the stage.
+  void StartPlay(const ScreenGrab& title, ScreenGrab& play) {
+    ASSERT_TRUE(x.PressKey("Down"));
     ASSERT_TRUE(x.PressKey("z"));
     ASSERT_TRUE(GrabUntil(x, png, play, 30,
                           [&](const ScreenGrab& g) {
@@ -171,12 +175,12 @@ class WineGame : public ::testing::Test {
   std::chrono::steady_clock::time_point started;
 };
 
-TEST_F(WineGame, TitleNewGameAndTheSaveOfTheFirstStageChange) {
+TEST_F(WineGame, TitleThenTheHallAndTheSaveOfTheFirstStageChange) {
   ASSERT_NO_FATAL_FAILURE(Start());
   ScreenGrab title, play;
   ASSERT_NO_FATAL_FAILURE(WaitForTheTitle(title));
   KeepGrab(png, "wine-title.png");
-  ASSERT_NO_FATAL_FAILURE(StartANewGame(title, play));
+  ASSERT_NO_FATAL_FAILURE(StartPlay(title, play));
   KeepGrab(png, "wine-stage0.png");
 
   // The walk: right, held until the stage change writes the save beside the
@@ -208,12 +212,12 @@ TEST_F(WineGame, TitleNewGameAndTheSaveOfTheFirstStageChange) {
 }
 
 // Without Wine's OpenGL (its opengl32 switched off) the kit draws with its
-// software renderer: the title and a new game still show.
+// software renderer: the title and the hall of signs still show.
 TEST_F(WineGame, TheSoftwareRendererShowsTheGameWithoutOpenGl) {
   ASSERT_NO_FATAL_FAILURE(Start(";opengl32="));
   ScreenGrab title, play;
   ASSERT_NO_FATAL_FAILURE(WaitForTheTitle(title));
-  ASSERT_NO_FATAL_FAILURE(StartANewGame(title, play));
+  ASSERT_NO_FATAL_FAILURE(StartPlay(title, play));
   KeepGrab(png, "wine-software-stage0.png");
   EXPECT_EQ(MedianFps(ReadFile(log)), 0) << "OpenGL was used after all";
 }

@@ -12,7 +12,9 @@ namespace {
 const EventLine kLines[] = {
     // Stage 0 and the prologue: the signs are Hiyo's notes, so she can say
     // them to Ruka when they first meet. 0 and 1 are also her last words after
-    // the boss; 2, 3 and 5 are also the dimmed narration.
+    // the boss; 2, 3 and 5 are also the dimmed narration at the forest's edge
+    // (stage 1), for a newcomer who never saw the hall; 6 also begins Hiyo's
+    // warning in the caves and the marsh.
     {0, "ひかりの|ほうへ！"},
     {1, "どこまでも いこうね。"},
     {2, "おなじ むきを ２かい さっと おすと|はしれる。"},
@@ -21,7 +23,7 @@ const EventLine kLines[] = {
     {5, "たたかわなくて いい。 きっと ひかりが|まもって くれる。"},
     {6, "あぶない！ さわっちゃ だめ。 ビリッと|くるよ。"},
     // Stage 1: the reflect field. 7 is also Hiyo calling from ahead; 8, 9,
-    // 12 and 13 also narrate the prologue (8 and 12 also the companion's remark).
+    // 12 and 13 also narrate the prologue (8 and 12 also end Hiyo's warning).
     {7, "この さきは まものの もり！ きを つけて！"},
     {8, "はんしゃの ボタンで ルカの ともしびが|たてに なる！"},
     {9, "とんでくる たまだって たてで はねかえせる。"},
@@ -31,7 +33,8 @@ const EventLine kLines[] = {
     // Stage 2: the tornado. 14 is the choice of the narration with a choice;
     // its question page, entry 15, closes the prologue's narration. 16 is
     // also Bebe's shout in the prologue and the narration after throwing; 17
-    // also Popo in the prologue and Hiyo after the choice.
+    // also Popo in the prologue and Hiyo after the choice: the choice comes
+    // at the caves' way out, Hiyo sleepy before the night in the ruin.
     {13, "すいよせの ボタンで つむじかぜ！ てきを まるめこむ。"},
     {14, "まるめた てきを どう するかは ルカしだい。＃なげつける＃そっと　ころがす＃だきしめる"},
     {16, "こらーっ！ なげるなら てきを ねらいなさい！"},
@@ -109,7 +112,7 @@ const EventLine kLines[] = {
     {79, "あれが くろい くもの ぬし！ たまを ぐるぐる まいてるよ！"},
     {80,
      "すいよせの ボタンを おしたまま、|つむじかぜで たまを あつめよう。 たまを うちおえた ぬしが "
-     "けむりを はいたら、 ぬしに むいて はんしゃの ボタン！"},
+     "けむりを はきだしたら、|ひと いき まって ぬしに むき、|はんしゃの ボタン！"},
     {81, "なんども かえせば きっと とどく！ ヒヨは うしろに かくれてるね。"},
 };
 

@@ -110,7 +110,8 @@ void EarthValley(MapCanvas& m) {
 }
 
 // Stage 4: caves under the hills. Four halls from west to east, the last
-// one a nest of shooters, and a winding gallery north to a hidden den.
+// one a nest of shooters with the way out east, and a winding gallery north
+// to a hidden den.
 void Caves(MapCanvas& m) {
   m.Rock({1, 28, 68, 66}, kCaveRock);
   m.Floor({4, 52, 20, 62}, kCave);  // entrance hall
@@ -135,7 +136,8 @@ void Caves(MapCanvas& m) {
 
 // Stage 5: desert under siege: the start square, the southern field of
 // suits and shooters, the sunken court of the first wave, the east court
-// of the shooter swarm, then the brick road of signs.
+// of the shooter swarm, then the brick road of signs, on east to the
+// snowfield.
 void Desert(MapCanvas& m) {
   m.Rock({2, 76, 124, 102}, kSandstone);
   m.Floor({5, 79, 37, 89}, kSand);      // start square
@@ -180,7 +182,7 @@ void MossRuin(MapCanvas& m) {
 
 // Stage 11: the marsh of the mushrooms: a reed field, a causeway, a pool
 // with the signpost, a second causeway and the mushroom grove, with a long
-// path south to a lonely island.
+// path south to a lonely island and the ford beyond it.
 void Marsh(MapCanvas& m) {
   m.Rock({3, 118, 90, 153}, kTree);
   m.Floor({7, 121, 34, 134}, kMarsh);   // reed field

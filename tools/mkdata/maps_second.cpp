@@ -5,7 +5,8 @@
 namespace {
 
 // Stage 10: a snowfield: the north basin where the first ant waits, the
-// ice hall east of it, a narrow cut south and the frozen lake below.
+// ice hall east of it, a narrow cut south and the frozen lake below, with
+// the way east to the marsh.
 void Snowfield(MapCanvas& m) {
   m.Rock({12, 118, 52, 148}, kIce);
   m.Floor({17, 121, 30, 129}, kSnow);  // north basin

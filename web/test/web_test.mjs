@@ -2,7 +2,7 @@
 // puppeteer-core. Serves the page on 127.0.0.1, loads it, checks the title
 // (its texts on a fine grid: the page's fonts are subsets), checks there is
 // no sound before the first key and sound after it, starts
-// a new game, checks stage 0 is drawn and the player walks, walks through
+// play in the hall of signs (the continue row's 1-1), checks stage 0 is drawn and the player walks, walks through
 // the first exit (the game saves to IndexedDB), reloads and checks the game
 // read the save and the continue row offers stage 1, then reports the
 // frames per second the page reaches on stage 5 (continued from a save that
@@ -270,8 +270,9 @@ async function main() {
     const before = await page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
     if (before === 'running') throw new Error('sound runs before the first key press');
 
-    // New game: sound starts with the first key press.
-    await tap(page, 'z');
+    // Down to the continue row, whose 1-1 is the hall of signs (a new game
+    // opens with the prologue's scene): sound starts with the first key press.
+    await tap(page, 'ArrowDown');
     const audio = await page.evaluate(async () => {
       for (let i = 0; i < 40; ++i) {
         const context = Module.SDL2 && Module.SDL2.audioContext;
@@ -283,6 +284,7 @@ async function main() {
     });
     if (audio !== 'running') throw new Error(`sound after the first key press: ${audio}`);
     log(`no sound before the first key press (${before}), running after it`);
+    await tap(page, 'z');
 
     let state = await waitForState(page, 'stage 0 with the player', (s) => s.scene === 1 && s.stage === 0 && s.x > 0);
     await waitForPicture(page, 'stage 0', (f) => !isTitle(f) && brightness(f) > 20);

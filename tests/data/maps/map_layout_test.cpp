@@ -169,14 +169,23 @@ const Scatter kScatters[] = {
     {7, 12520, 1000, 200, "the ant swarm"},
 };
 
-// A 2 x 2 block of walkable cells with its top-left at (c, r).
-bool BlockWalkable(const Grid& g, int c, int r) {
-  return Walkable(g, c, r) && Walkable(g, c + 1, r) && Walkable(g, c, r + 1) &&
-         Walkable(g, c + 1, r + 1);
+// Walkable, or a cracked rock (round wall of pattern 0 or 2) that the
+// reflect field breaks: the ants' nest lies behind such boulders.
+bool Passable(const Grid& g, int c, int r) {
+  if (Walkable(g, c, r)) return true;
+  if (c < 0 || r < 0 || c >= MAP_CELLS || r >= MAP_CELLS) return false;
+  return g[c][r].terrainClass == 1 && (g[c][r].tilePattern == 0 || g[c][r].tilePattern == 2);
 }
 
-// Cells covered by 2 x 2 walkable blocks joined side by side to the block
-// holding (sx, sy): where a party of two fits.
+// A 2 x 2 block of passable cells with its top-left at (c, r).
+bool BlockWalkable(const Grid& g, int c, int r) {
+  return Passable(g, c, r) && Passable(g, c + 1, r) && Passable(g, c, r + 1) &&
+         Passable(g, c + 1, r + 1);
+}
+
+// Cells covered by 2 x 2 passable blocks joined side by side to the block
+// holding (sx, sy): where a party of two fits. (That every exit is reached
+// without breaking a rock is the layout checks' part.)
 std::vector<std::vector<bool>> ReachFrom(const Grid& g, float sx, float sy) {
   std::vector<std::vector<bool>> block(MAP_CELLS, std::vector<bool>(MAP_CELLS, false));
   std::vector<std::vector<bool>> cell(MAP_CELLS, std::vector<bool>(MAP_CELLS, false));
@@ -391,6 +400,19 @@ TEST(MapLayoutTest, TheLayoutChecksFindASpoiledStage) {
          for (int c = 105; c <= 106; ++c) g[c][176] = {6, 3, {}};
        },
        "stage 3: the way to exit 0 passes the signs"},
+      // The caves' way out blocked by a boulder: the exit is out of reach
+      // (a cracked rock too, which only the search for places breaks).
+      {"stage 4 way out blocked", 4,
+       [](Grid& g) {
+         for (int r = 52; r <= 53; ++r) g[64][r] = {1, 0, {}};
+       },
+       "stage 4: the exit at (66, 53) cannot be reached"},
+      // The ants' nest walled off for good: its trigger is out of reach.
+      {"ants' nest walled off", 7,
+       [](Grid& g) {
+         for (int r = 9; r <= 11; ++r) g[141][r] = {2, 6, {}};
+       },
+       "the trigger of event 14 at (145, 10) cannot be reached"},
   };
   for (const Spoil& s : spoils) {
     SCOPED_TRACE(s.what);
