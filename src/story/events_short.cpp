@@ -1,5 +1,7 @@
 // The short events: the companion's remark, the waking scene, the boss's
 // introduction and defeat, the two narrations and the last wait.
+#include <cmath>
+
 #include "characters/object_types.h"
 #include "frame/fade.h"
 #include "frame/game_state.h"
@@ -27,6 +29,22 @@ constexpr int BOSS_LESSON_LAST = 81;
 
 bool CompanionArrived() { return !Walking(CompanionActor()); }
 
+// Hiyo comes to Ruka's side before she speaks up, so the two leave the scene
+// together: while a scene holds them still the trail behind Ruka fades, and
+// a Hiyo left where she stood would find herself stranded when it ends.
+constexpr float SIDE_DISTANCE = 36.0f;
+constexpr float SIDE_WALK_SPEED = 4.0f;
+
+void ComeToRukasSide() {
+  const int c = CompanionActor(), p = PlayerActor();
+  if (!ActorExists(c) || !ActorExists(p)) return;
+  const float dx = ActorX(c) - ActorX(p), dy = ActorDepth(c) - ActorDepth(p);
+  const float d = std::hypot(dx, dy);
+  if (d <= SIDE_DISTANCE) return;
+  Walk(c, ActorX(p) + dx * SIDE_DISTANCE / d, ActorDepth(p) + dy * SIDE_DISTANCE / d,
+       SIDE_WALK_SPEED);
+}
+
 void RemoveBossShadows() {
   for (int i = 0; i <= gs.effectHighIndex && i < EFFECT_CAPACITY; ++i) {
     const int owner = gs.effects[i].ownerIndex;
@@ -39,9 +57,12 @@ void RemoveBossShadows() {
 }  // namespace
 
 void RunCompanionRemark() {
-  if (!StepReady()) return;
+  if (!StepReady(CompanionActor())) return;
   switch (gs.eventStep) {
-    case 0: Wait(60); break;
+    case 0:
+      ComeToRukasSide();
+      Wait(60);
+      break;
     case 1:
       Say(CompanionActor(), 0, 3, 6, VOICE_HIYO, TEXT_SIZE_HUKIDASI_SMALL);
       ShakeBubble(5, 1, 3, 0.2f);
@@ -242,10 +263,11 @@ void RunChoiceNarration() {
     case 0:
       if (!StepReady()) return;
       CreateDim(0, 200);
+      ComeToRukasSide();
       Wait(60);
       break;
     case 1:
-      if (!StepReady()) return;
+      if (!StepReady(CompanionActor())) return;
       Narrate(14);  // the choice: its options move the step on by 1, 2 or 3
       break;
     case 2:

@@ -35,8 +35,8 @@ struct Way {
 
 class JourneyWalkScenario : public ScenarioTest {
  protected:
-  int panics = 0;
-  bool panicking = false;
+  int panics = 0, strandings = 0;
+  bool panicking = false, stranded = false;
   float farthest = 0.0f;         // Hiyo's greatest distance from Ruka outside scenes
   Point farthestAt{}, hiyoAt{};  // where Ruka and Hiyo were then
   std::vector<int> scenes;
@@ -86,6 +86,9 @@ class JourneyWalkScenario : public ScenarioTest {
     if (!GameFrame()) return false;
     if (gs.stageNumber == stage && gs.eventActive == 0 && IsObjectSlot(gs.companionIndex) &&
         IsObjectSlot(gs.playerIndex)) {
+      const bool left = Companion().spawnTag == 1;
+      if (left && !stranded) ++strandings;
+      stranded = left;
       const bool now = Companion().action == 2;
       if (now && !panicking) ++panics;
       panicking = now;
@@ -101,9 +104,11 @@ class JourneyWalkScenario : public ScenarioTest {
 
 TEST_F(JourneyWalkScenario, EveryNewWayIsWalkedWithHiyoToTheNextStage) {
   const Way ways[] = {
+      // Along the loft's lower edge, as one comes up the stair at its east
+      // end, and round the corner into the exit's corridor.
       {"the timber gallery, back west along the loft",
        3,
-       {{14040, 14320}, {14080, 13720}, {8480, 13720}, {8480, 14000}, {9160, 14000}},
+       {{14040, 14320}, {14080, 13800}, {8480, 13800}, {8480, 14000}, {9160, 14000}},
        4,
        {},  // the scene of the hug (6) begins and ends within one frame
        1},
@@ -145,8 +150,8 @@ TEST_F(JourneyWalkScenario, EveryNewWayIsWalkedWithHiyoToTheNextStage) {
     gs.eventActive = 0;  // the scene the last way led into is left unplayed
     gs.eventId = -1;
     Launch(w.stage);
-    panics = 0;
-    panicking = false;
+    panics = strandings = 0;
+    panicking = stranded = false;
     farthest = 0.0f;
     scenes.clear();
     for (const Point& to : w.waypoints) {
@@ -162,11 +167,18 @@ TEST_F(JourneyWalkScenario, EveryNewWayIsWalkedWithHiyoToTheNextStage) {
                          << gs.eventStep << ", Hiyo at " << Companion().x << ", " << Companion().y
                          << " action " << Companion().action;
     }
-    for (int f = 0; f < 300 && gs.stageNumber == w.stage; ++f)
-      ASSERT_TRUE(Step(w.waypoints.back().x, w.waypoints.back().y));
+    // On the exit, a step on past it lets Hiyo, who stops at Ruka's side,
+    // onto the arrow too.
+    const Point exit = w.waypoints.back();
+    for (int f = 0; f < 300 && gs.stageNumber == w.stage; ++f) {
+      const float dx = exit.x - Companion().x, dy = exit.y - Companion().y;
+      const float d = std::max(1.0f, std::hypot(dx, dy));
+      ASSERT_TRUE(Step(exit.x + 24.0f * dx / d, exit.y + 24.0f * dy / d));
+    }
     kit.ReleaseAll();
     EXPECT_EQ(gs.stageNumber, w.next);
-    EXPECT_EQ(panics, w.panics) << "Hiyo was stranded";
+    EXPECT_EQ(panics, w.panics) << "Hiyo panicked";
+    EXPECT_EQ(strandings, 0) << "Hiyo was left behind";
     EXPECT_LT(farthest, 240.0f) << "Hiyo fell behind, Ruka at " << farthestAt.x << ", "
                                 << farthestAt.y << ", Hiyo at " << hiyoAt.x << ", " << hiyoAt.y;
     EXPECT_EQ(scenes, w.scenes);

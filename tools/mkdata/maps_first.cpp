@@ -35,12 +35,14 @@ void SignHall(MapCanvas& m) {
 // Stage 3: a timber gallery of signs running east, cut in three by
 // partitions. The exit waits in a corridor beside the start, walled off
 // from the gallery: it is reached only from its east end, up past the last
-// sign ("the exit is up") and back west along a loft above the gallery.
+// sign ("the exit is up") and back west along a loft above the gallery. The
+// loft and the way down at its west end are wide: Hiyo, following along the
+// wall below, would stick at a narrow corner.
 void TimberGallery(MapCanvas& m) {
   m.Floor({103, 176, 176, 180}, kPlanks);
   m.Floor({175, 173, 176, 175}, kPlanks);  // up at the east end,
   m.Floor({105, 170, 176, 172}, kPlanks);  // west along the loft, wide enough for two,
-  m.Floor({105, 173, 106, 173}, kPlanks);  // down at its west end,
+  m.Floor({105, 173, 111, 173}, kPlanks);  // down at its west end, wide,
   m.Floor({105, 174, 117, 175}, kPlanks);  // and east to the exit
   for (int c = 103; c <= 118; ++c) m.Wall(c, 176, kBlock, kTimber);
   for (int c : {127, 156}) {

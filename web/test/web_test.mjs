@@ -1,10 +1,11 @@
 // The web page in a real browser: Debian's chromium, headless, driven with
 // puppeteer-core. Serves the page on 127.0.0.1, loads it, checks the title
 // (its texts on a fine grid: the page's fonts are subsets), checks there is
-// no sound before the first key and sound after it, starts
-// play in the hall of signs (the continue row's 1-1), checks stage 0 is drawn and the player walks, walks through
-// the first exit (the game saves to IndexedDB), reloads and checks the game
-// read the save and the continue row offers stage 1, then reports the
+// no sound before the first key and sound after it, starts play in the
+// hall of signs (the continue row's 1-1), checks stage 0 is drawn and the
+// player walks, walks through the first exit (the game saves to
+// IndexedDB), reloads and checks the game read the save and the continue
+// row offers stage 1, then reports the
 // frames per second the page reaches on stage 5 (continued from a save that
 // unlocks it), and last makes a key configuration with a gamepad (the
 // browser's Gamepad API, stood in for) and checks it survives a reload. Any
