@@ -138,8 +138,10 @@ BotKeys JourneyBot::Decide() {
       if (gs.fadeLevel >= 200 && gs.menuCursor == 0) Tap(&BotKeys::reflect);
       break;
     case SCENE_ENDING:
+      // Two seconds on the ending screen, then back to the title.
+      if (!sawEnding_) endingSince_ = frame_;
       sawEnding_ = true;
-      Tap(&BotKeys::pause);
+      if (frame_ - endingSince_ >= 120) Tap(&BotKeys::pause);
       break;
     default: break;
   }

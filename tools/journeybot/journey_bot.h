@@ -52,6 +52,7 @@ class JourneyBot {
   BotKeys keys_, last_;
   int64_t frame_ = -1;
   bool sawEnding_ = false, finished_ = false;
+  int64_t endingSince_ = 0;
   std::string gaveUp_;
   // What the log has seen.
   int lastScene_ = -1, lastStage_ = -1, lastEvent_ = -1;
