@@ -147,7 +147,7 @@ test-asan: data asan
 # Records the golden replays of tests/replays again, on purpose: say why in
 # the commit that changes them.
 replays: data
-	cmake --build $(BUILD) --target playtest
+	cmake --build $(BUILD) --target playtest journeybot
 	tests/replays/record.sh $(BUILD)
 
 # Benchmarks and the figures a player or tester sees (replay verification,

@@ -4,6 +4,10 @@
 # Needs BUILD_DIR/bin/playtest and the data in BUILD_DIR/run/mydat. Each run
 # starts in a private folder with an empty save folder, as the test replays
 # it, and is replayed once at once to prove it repeats.
+# A replay listed with "@journeybot" has its input script played anew by
+# BUILD_DIR/bin/journeybot first (from the title to the ending); it fails
+# when the bot does not reach the ending, unless JOURNEY_PARTIAL=1 keeps the
+# part it played.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 build="$(cd "${1:?usage: record.sh BUILD_DIR [NAME...]}" && pwd)"
@@ -25,6 +29,18 @@ while read -r name options; do
   case "$name" in ''|'#'*) continue ;; esac
   [ $# -eq 0 ] || [[ "$wanted" == *" $name "* ]] || continue
   rm -f "$folder/mydat/save/"*
+  if [ "$options" = "@journeybot" ]; then
+    bot="$build/bin/journeybot"
+    [ -x "$bot" ] || { echo "record.sh: no $bot (build the journeybot target)" >&2; exit 1; }
+    status=0
+    frames="$(cd "$folder" && "$bot" --output "$here/scripts/$name.input")" || status=$?
+    if [ "$status" -ne 0 ] && { [ "$status" -ne 3 ] || [ "${JOURNEY_PARTIAL:-0}" != 1 ]; }; then
+      echo "record.sh: journeybot did not reach the ending (status $status)" >&2
+      exit 1
+    fi
+    options="--frames $frames"
+    rm -f "$folder/mydat/save/"*
+  fi
   # shellcheck disable=SC2086  # the options are words
   (cd "$folder" && "$playtest" --headless $options --input "$here/scripts/$name.input" \
      --record "$here/$name.rec" --statdump "$here/$name.dump")
