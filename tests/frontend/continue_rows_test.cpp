@@ -58,7 +58,9 @@ TEST(ContinueRows, AlongTheJourneyTheStageReachedCanBeContinued) {
   for (const auto& step : journey) {
     SCOPED_TRACE(step.stage);
     gs.stageNumber = step.stage;
-    if (step.byExit) ASSERT_TRUE(WriteSaveDataTo(file.c_str()));
+    if (step.byExit) {
+      ASSERT_TRUE(WriteSaveDataTo(file.c_str()));
+    }
     gs.unlockedStage = 0;  // a fresh start reads the file
     LoadSaveDataFrom(file.c_str());
     EXPECT_EQ(gs.unlockedStage, step.savedHighest);
