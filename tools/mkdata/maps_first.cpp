@@ -48,7 +48,7 @@ void SignHall(MapCanvas& m) {
 // The wall between the loft and the corridor is two cells thick, so that
 // nobody cuts the corner of its west end.
 void TimberGallery(MapCanvas& m) {
-  m.Rock({104, 166, 177, 169}, kStoneBrick);
+  m.Rock({98, 160, 186, 180}, kStoneBrick);  // all round the gallery, as far as one sees
   m.Floor({103, 176, 176, 180}, kPlanks);
   m.Floor({174, 171, 176, 175}, kPlanks);  // up at the east end,
   m.Floor({105, 168, 176, 170}, kPlanks);  // west along the loft,
