@@ -5,13 +5,17 @@
 // Hiyo whenever she is left behind (a scene holds her still while the
 // trail behind Ruka fades). The enemies and the waves are cleared first:
 // this is a walk of the ways, not a fight. Walking, Hiyo must keep up and
-// never panic (only the scene of stage 3 frightens her on purpose), and the
-// exit must take the party on to the next stage of the journey.
+// never panic (only the scene of stage 3 frightens her on purpose), never
+// get pinned to a square wall (her body brushing one in the row above or
+// below undoes her steps up and down, so she can only slide along it), and
+// the exit must take the party on to the next stage of the journey.
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "characters/companion.h"
+#include "field/map_file.h"
 #include "objects/object_type.h"
 #include "scenarios/scenario_fixture.h"
 #include "story/event_text.h"
@@ -35,8 +39,9 @@ struct Way {
 
 class JourneyWalkScenario : public ScenarioTest {
  protected:
-  int panics = 0, strandings = 0;
-  bool panicking = false, stranded = false;
+  int panics = 0, strandings = 0, pinnings = 0;
+  bool panicking = false, stranded = false, pinned = false;
+  Point pinnedAt{};              // where Hiyo was first pinned
   float farthest = 0.0f;         // Hiyo's greatest distance from Ruka outside scenes
   Point farthestAt{}, hiyoAt{};  // where Ruka and Hiyo were then
   std::vector<int> scenes;
@@ -47,6 +52,23 @@ class JourneyWalkScenario : public ScenarioTest {
       const ObjectRecord& o = Obj(i);
       if (IsEnemyOrMushroom(o.type) || (o.type == TRIGGER && o.variant == 1)) ResetObject(i);
     }
+  }
+
+  // Hiyo's body over a square wall (classes 2 and 3) in the row above or
+  // below hers.
+  static bool AgainstSquareWall(const ObjectRecord& c) {
+    const int row = int(c.y) / CELL_SIZE;
+    const int columns[] = {int(c.x - COMPANION_RADIUS) / CELL_SIZE,
+                           int(c.x + COMPANION_RADIUS) / CELL_SIZE};
+    for (int r :
+         {int(c.y - COMPANION_RADIUS) / CELL_SIZE, int(c.y + COMPANION_RADIUS) / CELL_SIZE}) {
+      if (r == row) continue;
+      for (int col : columns) {
+        const int k = CellAt(col, r).terrainClass;
+        if (k == 2 || k == 3) return true;
+      }
+    }
+    return false;
   }
 
   // The key a reader taps now in a scene: confirm under a fully shown text,
@@ -92,6 +114,9 @@ class JourneyWalkScenario : public ScenarioTest {
       const bool now = Companion().action == 2;
       if (now && !panicking) ++panics;
       panicking = now;
+      const bool against = Companion().action == 0 && AgainstSquareWall(Companion());
+      if (against && !pinned && ++pinnings == 1) pinnedAt = {Companion().x, Companion().y};
+      pinned = against;
       if (Companion().spawnTag == 0 && Distance(Companion(), Player()) > farthest) {
         farthest = Distance(Companion(), Player());
         farthestAt = {Player().x, Player().y};
@@ -108,7 +133,7 @@ TEST_F(JourneyWalkScenario, EveryNewWayIsWalkedWithHiyoToTheNextStage) {
       // end, and round the corner into the exit's corridor.
       {"the timber gallery, back west along the loft",
        3,
-       {{14040, 14320}, {14080, 13800}, {8480, 13800}, {8480, 14000}, {9160, 14000}},
+       {{14040, 14320}, {14040, 13560}, {8480, 13560}, {8480, 13960}, {9160, 13960}},
        4,
        {},  // the scene of the hug (6) begins and ends within one frame
        1},
@@ -150,8 +175,8 @@ TEST_F(JourneyWalkScenario, EveryNewWayIsWalkedWithHiyoToTheNextStage) {
     gs.eventActive = 0;  // the scene the last way led into is left unplayed
     gs.eventId = -1;
     Launch(w.stage);
-    panics = strandings = 0;
-    panicking = stranded = false;
+    panics = strandings = pinnings = 0;
+    panicking = stranded = pinned = false;
     farthest = 0.0f;
     scenes.clear();
     for (const Point& to : w.waypoints) {
@@ -179,6 +204,8 @@ TEST_F(JourneyWalkScenario, EveryNewWayIsWalkedWithHiyoToTheNextStage) {
     EXPECT_EQ(gs.stageNumber, w.next);
     EXPECT_EQ(panics, w.panics) << "Hiyo panicked";
     EXPECT_EQ(strandings, 0) << "Hiyo was left behind";
+    EXPECT_EQ(pinnings, 0) << "Hiyo was pinned to a wall, first at " << pinnedAt.x << ", "
+                           << pinnedAt.y;
     EXPECT_LT(farthest, 240.0f) << "Hiyo fell behind, Ruka at " << farthestAt.x << ", "
                                 << farthestAt.y << ", Hiyo at " << hiyoAt.x << ", " << hiyoAt.y;
     EXPECT_EQ(scenes, w.scenes);

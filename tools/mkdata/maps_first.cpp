@@ -41,14 +41,19 @@ void SignHall(MapCanvas& m) {
 // partitions. The exit waits in a corridor beside the start, walled off
 // from the gallery: it is reached only from its east end, up past the last
 // sign ("the exit is up") and back west along a loft above the gallery. The
-// loft and the way down at its west end are wide: Hiyo, following along the
-// wall below, would stick at a narrow corner.
+// stair up, the loft, the way down at its west end and the exit's corridor
+// are all three cells wide: Hiyo sticks to a square wall she brushes above
+// or below her and then only slides along it, so in a narrower way she
+// would be pinned to a wall beside the exit or at the head of the stair.
+// The wall between the loft and the corridor is two cells thick, so that
+// nobody cuts the corner of its west end.
 void TimberGallery(MapCanvas& m) {
+  m.Rock({98, 160, 186, 180}, kStoneBrick);  // all round the gallery, as far as one sees
   m.Floor({103, 176, 176, 180}, kPlanks);
-  m.Floor({175, 173, 176, 175}, kPlanks);  // up at the east end,
-  m.Floor({105, 170, 176, 172}, kPlanks);  // west along the loft, wide enough for two,
-  m.Floor({105, 173, 111, 173}, kPlanks);  // down at its west end, wide,
-  m.Floor({105, 174, 117, 175}, kPlanks);  // and east to the exit
+  m.Floor({174, 171, 176, 175}, kPlanks);  // up at the east end,
+  m.Floor({105, 168, 176, 170}, kPlanks);  // west along the loft,
+  m.Floor({105, 171, 111, 172}, kPlanks);  // down at its west end,
+  m.Floor({105, 173, 117, 175}, kPlanks);  // and east to the exit
   for (int c = 103; c <= 118; ++c) m.Wall(c, 176, kBlock, kTimber);
   for (int c : {127, 156}) {
     for (int r : {176, 180}) m.Wall(c, r, kBlock, kTimber);
