@@ -40,7 +40,10 @@ PACKAGES_windows-zip := $(PACKAGES_windows) zip
 PACKAGES_windows-test := $(PACKAGES_windows-zip) python3 libgtest-dev libgmock-dev wine64 unzip $(X_TEST_PACKAGES)
 PACKAGES_web := emscripten python3 python3-fonttools
 PACKAGES_web-fonts := python3 python3-fonttools
-PACKAGES_web-test := $(PACKAGES_web) chromium nodejs npm
+# npm is not listed: a Node from elsewhere (NodeSource's nodejs) brings its
+# own, and Debian's npm cannot be installed beside it; web-test installs
+# Debian's npm only where the command is missing.
+PACKAGES_web-test := $(PACKAGES_web) chromium nodejs
 PACKAGES_test := $(sort $(foreach g,test-plain test-asan windows-test web-test,$(PACKAGES_$(g))))
 GOAL_PACKAGES := $(sort $(PACKAGES) $(foreach g,$(MAKECMDGOALS),$(PACKAGES_$(g))))
 
@@ -298,6 +301,8 @@ web: deps configure
 # The page in Debian's chromium, headless, driven by web/test (puppeteer-core).
 web-test: deps web
 	cmake --build $(BUILD) --target playtest
+	@command -v npm >/dev/null || { $(SUDO) apt-get update -qq && \
+	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends npm; }
 	cd web/test && npm ci --no-audit --no-fund --loglevel=error
 	node web/test/web_test.mjs $(WEB_PAGE) $(BUILD)
 
