@@ -9,7 +9,8 @@
 // - Sound starts at the first key press (browsers' autoplay rule); pictures
 //   decode between frames (a page has one thread); the page sizes the
 //   canvas (4:3, as large as it fits) and the game draws at its real pixel
-//   size, the device pixel ratio included.
+//   size, the device pixel ratio included where it draws with WebGL (with
+//   the software renderer the browser scales a canvas of CSS pixels).
 // - The page can read a few numbers of the game (never change them):
 //   Module.gameState() in web/pre.js, for its browser test and for players
 //   curious in the browser's console.
@@ -74,6 +75,7 @@ int main() {
   options.soundAtFirstPress = true;
   options.decodeOnWorker = false;
   options.softwareRendererFirst = EM_ASM_INT(return Module.softwareRendererFirst() ? 1 : 0;) != 0;
+  options.highDpi = !options.softwareRendererFirst;
   static PageKit kit(options);
   KitUseBackend(&kit);
   if (GameStartUp() != 0) return 1;

@@ -215,13 +215,20 @@ async function tap(page, key, holdMs = 100) {
   await sleep(150);
 }
 
-// The game's numbers as the page exposes them (Module.gameState, read-only).
-const gameState = (page) => page.evaluate(() => Module.gameState());
+// The game's numbers as the page exposes them (Module.gameState, read-only);
+// null while the program is still starting (its exports throw until then).
+const gameState = (page) => page.evaluate(() => {
+  try {
+    return Module.calledRun === true ? Module.gameState() : null;
+  } catch (e) {
+    return null;
+  }
+});
 async function waitForState(page, what, test, ms = 60000) {
   const until = Date.now() + ms;
   for (;;) {
     const state = await gameState(page);
-    if (test(state)) return state;
+    if (state && test(state)) return state;
     if (Date.now() > until) throw new Error(`${what} not reached within ${ms / 1000} s: ${JSON.stringify(state)}`);
     await sleep(50);
   }
@@ -308,12 +315,14 @@ async function main() {
     if (Math.abs(loading.bytes[1] - counted) > 1000) throw new Error(`the bar counts ${loading.bytes[1]} bytes, not ${counted}`);
     if (!(loading.bar > 0.2 && loading.bar < 0.95)) throw new Error(`the bar stands at ${loading.bar}`);
     keep('loading.png', loadingShot);
-    await waitForPicture(page, 'title picture', isTitle);
+    // The line shows from the game's first frame until the first key, or
+    // for a few seconds.
     const started = await page.waitForFunction(() => document.getElementById('loading').hidden &&
       !document.getElementById('status').hidden && document.getElementById('status').textContent,
-      { timeout: 30000 }).then((h) => h.jsonValue());
+      { timeout: 60000, polling: 50 }).then((h) => h.jsonValue());
     if (!/最初/.test(started) || !/first key/.test(started)) throw new Error(`the line after loading: ${started}`);
     log(`after loading: "${started}"`);
+    await waitForPicture(page, 'title picture', isTitle);
 
     // The title drawn with WebGL (what a browser with a GPU uses), then with
     // the renderer the page chooses here, which the rest of the test uses.
@@ -475,16 +484,22 @@ async function main() {
     // its text is sharper than the 1024 x 768 title scaled up by the browser
     // (what the page showed before).
     const TITLE_LINE = TITLE_TEXTS[0].area;
-    for (const view of [{ name: '1920x1080', width: 1920, height: 1080, deviceScaleFactor: 1 },
-                        { name: 'dpr2', width: 1024, height: 768, deviceScaleFactor: 2 }]) {
+    // With SDL's software renderer the page keeps a canvas of CSS pixels at
+    // a device pixel ratio above 1 (the browser scales it): the picture must
+    // still be the whole title.
+    for (const view of [{ name: '1920x1080', width: 1920, height: 1080, deviceScaleFactor: 1, query: '' },
+                        { name: 'dpr2-webgl', width: 1024, height: 768, deviceScaleFactor: 2, query: '?renderer=webgl' },
+                        { name: 'dpr2', width: 1024, height: 768, deviceScaleFactor: 2, query: '' }]) {
       await page.setViewport(view);
-      await page.goto(url, { waitUntil: 'load' });
+      await page.goto(url + view.query, { waitUntil: 'load' });
       await waitForState(page, 'the title', (s) => s.scene === 0 && s.frame > TITLE_FRAME + 30);
       const box = await page.evaluate(() => {
         const r = Module.canvas.getBoundingClientRect();
-        return { w: Module.canvas.width, h: Module.canvas.height, x: r.x, y: r.y, cssW: r.width, cssH: r.height };
+        return { w: Module.canvas.width, h: Module.canvas.height, x: r.x, y: r.y, cssW: r.width, cssH: r.height,
+                 renderer: Module.renderer };
       });
-      const pixels = { w: Math.round(box.cssW * view.deviceScaleFactor), h: Math.round(box.cssH * view.deviceScaleFactor) };
+      const ratio = box.renderer === 'software' ? 1 : view.deviceScaleFactor;
+      const pixels = { w: Math.round(box.cssW * ratio), h: Math.round(box.cssH * ratio) };
       if (Math.abs(box.w - pixels.w) > 1 || Math.abs(box.h - pixels.h) > 1)
         throw new Error(`${view.name}: the canvas has ${box.w} x ${box.h} pixels, shown with ${pixels.w} x ${pixels.h}`);
       const clip = { x: box.x, y: box.y, width: box.cssW, height: box.cssH };
@@ -501,11 +516,12 @@ async function main() {
       const fromTitle = distance(features(now, whole), title);
       const line = scaled(TITLE_LINE, now.width / 1024);
       const crisp = sharpness(now, line), soft = sharpness(then, line);
-      log(`${view.name}: canvas ${box.w} x ${box.h} pixels for ${box.cssW} x ${box.cssH} CSS pixels; the title ` +
+      log(`${view.name} (${box.renderer}): canvas ${box.w} x ${box.h} pixels for ${box.cssW} x ${box.cssH} CSS pixels; the title ` +
           `(difference ${fromTitle.toFixed(1)}); its text's sharpness ${crisp.toFixed(1)}, the 1024 x 768 picture ` +
           `scaled up ${soft.toFixed(1)}`);
       if (fromTitle > 12) throw new Error(`${view.name}: the picture is not the title (${fromTitle.toFixed(1)})`);
-      if (!(crisp > 1.2 * soft)) throw new Error(`${view.name}: the text is no sharper than the scaled-up picture`);
+      if (ratio === view.deviceScaleFactor && !(crisp > 1.2 * soft))
+        throw new Error(`${view.name}: the text is no sharper than the scaled-up picture`);
       keep(`${view.name}-now.png`, nowPng);
       keep(`${view.name}-before.png`, beforePng);
     }

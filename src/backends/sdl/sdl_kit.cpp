@@ -147,7 +147,8 @@ int SdlKit::StartWindow() {
   SDL_SetHint(SDL_HINT_WINDOWS_DPI_SCALING, "1");
   window =
       SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                       SDL_WINDOW_ALLOW_HIGHDPI | (resizable ? SDL_WINDOW_RESIZABLE : 0));
+                       (options.highDpi ? SDL_WINDOW_ALLOW_HIGHDPI : 0) |
+                           (resizable ? SDL_WINDOW_RESIZABLE : 0));
   SDL_DisplayMode mode{};
   vsync = window && SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0 &&
           mode.refresh_rate == REFRESH_FOR_VSYNC;

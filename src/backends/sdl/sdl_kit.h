@@ -57,6 +57,10 @@ struct SdlKitOptions {
   // SDL's software renderer before the GPU ones: faster where the GPU
   // drivers are themselves drawn by the CPU (a browser's WebGL without a GPU).
   bool softwareRendererFirst = false;
+  // A window in real pixels on a high-density screen. A web page drawn by
+  // SDL's software renderer cannot have it: its frame lands unscaled in the
+  // corner of a canvas of real pixels, so the page scales a plain one.
+  bool highDpi = true;
 };
 
 class SdlKit : public KitBackend {
