@@ -8,20 +8,9 @@
 #include "frontend/key_legend.h"
 #include "frontend/menu.h"
 #include "frontend/stage_setup.h"
+#include "story/route.h"
 
 namespace {
-
-struct SkipTarget {
-  int eventId;
-  int nextStage;
-};
-constexpr SkipTarget SKIPPABLE_EVENTS[] = {{0, 1}, {1, 3}, {3, 5}};
-
-const SkipTarget* SkipTargetOf(int eventId) {
-  for (const SkipTarget& t : SKIPPABLE_EVENTS)
-    if (t.eventId == eventId) return &t;
-  return nullptr;
-}
 
 bool PlayerExists() { return gs.playerIndex >= 0 && gs.playerIndex < OBJECT_CAPACITY; }
 
@@ -33,7 +22,8 @@ void SkipEventIntoFadeIn() {
   gs.fadeLevel = 254;
 }
 
-bool IsSkippableEvent(int eventId) { return SkipTargetOf(eventId) != nullptr; }
+// The scenes that lead on can be skipped, into the stage their end builds.
+bool IsSkippableEvent(int eventId) { return StageAfterScene(eventId) >= 0; }
 
 void EventPauseControl() {
   const bool pressed = gs.actionHeld[ACTION_PAUSE] == 1;
@@ -88,9 +78,9 @@ void SkipEvent() {
   if (PlayerExists()) gs.carriedTrance = gs.objects[gs.playerIndex].trance;
   for (int i = 0; i <= gs.objectHighIndex && i < OBJECT_CAPACITY; ++i)
     gs.objects[i].scriptedWalk = 0;
-  const SkipTarget* target = SkipTargetOf(gs.eventId);
+  const int next = StageAfterScene(gs.eventId);
   ResetGame();
-  if (target) gs.stageNumber = target->nextStage;
+  if (next >= 0) gs.stageNumber = next;
   SetUpStage();
   LoadStageMap();
   if (PlayerExists()) gs.cameraFollowIndex = gs.playerIndex;

@@ -1,6 +1,7 @@
 #include "frontend/stage_tables.h"
 
 #include "characters/object_types.h"
+#include "story/route.h"
 
 namespace {
 
@@ -45,9 +46,10 @@ constexpr ObjectPlacement Obj(int stage, int type, int variant, int dir, float x
                               float p1 = -1.0f, float p2 = -1.0f, float delay = 0.0f) {
   return {stage, type, variant, dir, -1, x, y, p1, p2, -1.0f, -1.0f, delay};
 }
-// An area exit into stage `to`; a warp lands at (p2, p3).
+// An area exit into the stage the route leads to from `stage`; a warp lands at (p2, p3).
 constexpr ObjectPlacement Exit(int stage, float x, float y, int variant, int dir, int ownerType,
-                               float to, float p2, float p3) {
+                               float p2, float p3) {
+  const float to = float(ExitDestination(stage));
   return {stage, AREA_EXIT, variant, dir, ownerType, x, y, to, p2, p3, -1.0f, 0.0f};
 }
 // A trigger zone: variant 0 starts event `number`, variant 1 releases wave `number`.
@@ -100,20 +102,20 @@ const int signPlacementCount = int(sizeof(signPlacements) / sizeof(signPlacement
 
 const ObjectPlacement objectPlacements[] = {
     // Exits.
-    Exit(0, 9160, 15360, 2, 2, -1, 1, 840, 13360),
-    Exit(0, 12920, 15040, 2, 2, -1, 1, 840, 13360),
-    Exit(1, 6280, 15280, 2, 2, -1, 2, 840, 13360),
+    Exit(0, 9160, 15360, 2, 2, -1, 840, 13360),
+    Exit(0, 12920, 15040, 2, 2, -1, 840, 13360),
+    Exit(1, 6280, 15280, 2, 2, -1, 840, 13360),
     // Out of the valley into the glade where Hiyo waits (the scene there ends in stage 3).
-    Exit(2, 5800, 14240, 2, 2, -1, 9, 840, 12320),
-    Exit(3, 9160, 13960, 0, 2, -1, 4, 840, 13360),
+    Exit(2, 5800, 14240, 2, 2, -1, 840, 12320),
+    Exit(3, 9160, 13960, 0, 2, -1, 840, 13360),
     // The journey on: out of the caves to the ruin where the two wake (its
     // scene ends in stage 5), off the road of signs onto the snowfield, across
     // the frozen lake to the marsh, and from the marsh's island to the dark ruin.
-    Exit(4, 5320, 4240, 0, 2, -1, 12, 6680, 8160),
-    Exit(5, 9880, 7040, 0, 2, -1, 10, 1640, 9920),
-    Exit(10, 4040, 11200, 0, 2, -1, 11, 840, 10560),
-    Exit(11, 6080, 12200, 0, 0, -1, 6, 9320, 2960),
-    Exit(6, 9840, 2200, 0, 4, 4, 7, 9840, 1320),
+    Exit(4, 5320, 4240, 0, 2, -1, 6680, 8160),
+    Exit(5, 9880, 7040, 0, 2, -1, 1640, 9920),
+    Exit(10, 4040, 11200, 0, 2, -1, 840, 10560),
+    Exit(11, 6080, 12200, 0, 0, -1, 9320, 2960),
+    Exit(6, 9840, 2200, 0, 4, 4, 9840, 1320),
     // Triggers.
     Trig(2, 2880, 13680, 1, 100, 8),
     Trig(3, 12200, 14320, 0, 120, 6),

@@ -13,6 +13,7 @@
 #include "frontend/key_legend.h"
 #include "frontend/menu.h"
 #include "frontend/stage_setup.h"
+#include "story/route.h"
 
 namespace {
 

@@ -2,9 +2,6 @@
 // settings, quit.
 #pragma once
 
-// A new game starts in the meadow of the prologue, which leads on to stage 1.
-constexpr int NEW_GAME_STAGE = 8;
-
 // One frame of the title scene: picture, caption, menu, fade.
 void RunTitleScene();
 

@@ -9,12 +9,13 @@
 #include "story/event_scripts.h"
 #include "story/event_steps.h"
 #include "story/messages.h"
+#include "story/route.h"
 
 namespace {
 
 constexpr int HIYO = SE_TEXT_HIYO, BEBE = SE_TEXT_BEBE, POPO = SE_TEXT_POPO;
 constexpr int BIRDS = 6;
-constexpr int NEXT_STAGE = 3;
+constexpr int NEXT_STAGE = StageAfterScene(1);
 
 // The companion's birds (effect kind 27).
 void SpawnBirds(float param1, bool spaced) {

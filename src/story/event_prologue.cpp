@@ -9,11 +9,12 @@
 #include "objects/effect_kinds.h"
 #include "story/event_scripts.h"
 #include "story/event_steps.h"
+#include "story/route.h"
 
 namespace {
 
 constexpr int HIYO = SE_TEXT_HIYO, BEBE = SE_TEXT_BEBE, POPO = SE_TEXT_POPO;
-constexpr int NEXT_STAGE = 1;
+constexpr int NEXT_STAGE = StageAfterScene(0);
 
 void CompanionSays(int entry) {
   Say(CompanionActor(), 0, 7, entry, HIYO, TEXT_SIZE_HUKIDASI_SMALL);

@@ -1,27 +1,29 @@
-// The journey from a new game to the boss, link by link, in the stage
-// tables: each stage leads to the next by an exit, or by a scene that a
-// trigger or the stage's set-up starts and whose end builds the next stage
-// (the ends are those of the scenes' skip, which their own last steps share:
-// the story scenarios play them). The scenes on the way stand where the
-// story puts them, clear of the signs, whose open bubble would hold a scene's
-// first step.
+// The journey from a new game to the boss, link by link: the route table
+// and the stage tables tell the same story. Each stage leads to the next by
+// an exit, or by a scene that a trigger or the stage's set-up starts and
+// whose end builds the next stage (the ends are those of the scenes' skip,
+// which their own last steps share: the story scenarios play them). The
+// scenes on the way stand where the story puts them, clear of the signs,
+// whose open bubble would hold a scene's first step.
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "characters/object_types.h"
 #include "frontend/event_pause.h"
 #include "frontend/stage_setup.h"
 #include "frontend/stage_tables.h"
-#include "frontend/title_menu.h"
 #include "story/event_dispatch.h"
+#include "story/route.h"
 #include "story_fixture.h"
 
 namespace {
 
 using JourneyRoute = StoryTest;
 
-// The stage a scene's end builds (-1 for a scene that ends in play).
-int StageAfterScene(int event) {
+// The stage a scene's end builds, played through the skip (-1 for a scene
+// that ends in play).
+int StageAfterSkip(int event) {
   if (!IsSkippableEvent(event)) return -1;
   InitGameStateBlock();
   gs.stageNumber = 0;
@@ -30,42 +32,102 @@ int StageAfterScene(int event) {
   return gs.stageNumber;
 }
 
-// The stages a stage leads to: its exits, the ends of the scenes its
-// triggers start, and the end of the scene its set-up starts.
-std::vector<int> NextStages(int stage) {
-  std::vector<int> next;
-  for (int i = 0; i < objectPlacementCount; ++i) {
-    const ObjectPlacement& p = objectPlacements[i];
-    if (p.stage != stage) continue;
-    if (p.type == AREA_EXIT) next.push_back(int(p.param1));
-    if (p.type == TRIGGER && p.variant == 0) next.push_back(StageAfterScene(int(p.param2)));
-  }
-  if (stageStarts[stage].startsEvent >= 0)
-    next.push_back(StageAfterScene(stageStarts[stage].startsEvent));
-  return next;
-}
-
-bool Contains(const std::vector<int>& v, int x) {
-  for (int y : v)
-    if (y == x) return true;
+bool StartsScene(int stage, int event, const ObjectPlacement* placements, int count) {
+  if (stageStarts[stage].startsEvent == event) return true;
+  for (int i = 0; i < count; ++i)
+    if (placements[i].stage == stage && placements[i].type == TRIGGER &&
+        placements[i].variant == 0 && int(placements[i].param2) == event)
+      return true;
   return false;
 }
 
-TEST_F(JourneyRoute, EveryStageOfTheJourneyLeadsToTheNext) {
-  const int journey[] = {NEW_GAME_STAGE, 1, 2, 9, 3, 4, 12, 5, 10, 11, 6, 7};
-  for (size_t k = 0; k + 1 < std::size(journey); ++k) {
-    SCOPED_TRACE("from stage " + std::to_string(journey[k]));
-    EXPECT_TRUE(Contains(NextStages(journey[k]), journey[k + 1]))
-        << "no way on to stage " << journey[k + 1];
+// Where the placements and the route table disagree, one line each.
+std::vector<std::string> RouteFaults(const ObjectPlacement* placements, int count) {
+  std::vector<std::string> faults;
+  auto exitsOf = [&](int stage) {
+    int n = 0;
+    for (int i = 0; i < count; ++i)
+      n += placements[i].stage == stage && placements[i].type == AREA_EXIT;
+    return n;
+  };
+  for (int i = 0; i < count; ++i) {
+    const ObjectPlacement& p = placements[i];
+    if (p.type != AREA_EXIT || (p.variant != 0 && p.variant != 2)) continue;
+    if (int(p.param1) != ExitDestination(p.stage) || ExitDestination(p.stage) < 0)
+      faults.push_back("an exit of stage " + std::to_string(p.stage) + " leads to " +
+                       std::to_string(int(p.param1)) + ", the route to " +
+                       std::to_string(ExitDestination(p.stage)));
+  }
+  for (const RouteRow& row : ROUTE) {
+    const std::string stage = "stage " + std::to_string(row.stage);
+    if (row.stage < 0 || row.stage >= STAGE_COUNT) {
+      faults.push_back(stage + " has no stage tables");
+      continue;
+    }
+    if (row.scene == NO_SCENE && row.next != ROUTE_END && exitsOf(row.stage) == 0)
+      faults.push_back(stage + " has no exit to stage " + std::to_string(row.next));
+    if (row.scene != NO_SCENE && !StartsScene(row.stage, row.scene, placements, count))
+      faults.push_back(stage + " neither starts event " + std::to_string(row.scene) +
+                       " nor holds its trigger");
+    if (row.continueOpensAt != NO_CONTINUE_ROW && stageStarts[row.stage].playerDir < 0)
+      faults.push_back(stage + " has a continue row but places no player");
+  }
+  return faults;
+}
+
+TEST_F(JourneyRoute, TheStageTablesFollowTheRouteTable) {
+  EXPECT_EQ(RouteFaults(objectPlacements, objectPlacementCount), std::vector<std::string>{});
+
+  // A placement written by hand against the table is found.
+  const ObjectPlacement strayExit = {2, AREA_EXIT, 2, 2, -1, 100, 100, 3, 0, 0, -1, 0};
+  const ObjectPlacement sceneTrigger = {9, TRIGGER, 0, -1, -1, 100, 100, 120, 1, -1, -1, 0};
+  const struct {
+    const char* what;
+    std::vector<ObjectPlacement> placements;
+    std::string fault;
+  } cases[] = {
+      {"an exit to another stage", {strayExit, sceneTrigger}, "an exit of stage 2 leads to 3"},
+      {"an exit of a scene's stage",
+       {{9, AREA_EXIT, 0, 2, -1, 1, 1, 3, 0, 0, -1, 0}},
+       "an exit of stage 9 leads to 3, the route to -1"},
+      {"a stage without its exit", {sceneTrigger}, "stage 5 has no exit to stage 10"},
+      {"a scene without its trigger", {strayExit}, "stage 9 neither starts event 1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<std::string> faults =
+        RouteFaults(c.placements.data(), int(c.placements.size()));
+    bool found = false;
+    for (const std::string& f : faults) found |= f.rfind(c.fault, 0) == 0;
+    EXPECT_TRUE(found) << "no fault starting \"" << c.fault << "\"";
+  }
+}
+
+TEST_F(JourneyRoute, EachStageOfTheJourneyLeadsToTheNextRow) {
+  const int first = RouteIndex(NEW_GAME_STAGE);
+  ASSERT_GE(first, 0);
+  for (int k = first; k < ROUTE_LENGTH; ++k) {
+    const RouteRow& row = ROUTE[k];
+    SCOPED_TRACE("from stage " + std::to_string(row.stage));
+    EXPECT_EQ(RouteIndex(row.stage), k) << "the stage has two rows";
+    EXPECT_EQ(row.next, k + 1 < ROUTE_LENGTH ? ROUTE[k + 1].stage : ROUTE_END);
+    if (row.scene != NO_SCENE) {
+      EXPECT_EQ(StageAfterSkip(row.scene), row.next);
+    }
   }
   // The links the original game's tables give stay: the hall's two exits,
-  // 1 to 2, 3 to 4, 6 to 7, the prologue to stage 1, and the boss's stage
-  // starts its introduction.
-  EXPECT_EQ(NextStages(0), (std::vector<int>{1, 1}));
-  EXPECT_TRUE(Contains(NextStages(3), 4));
+  // 1 to 2, 3 to 4, 6 to 7, the prologue to stage 1, the glade's scene to
+  // 3 and the waking scene to 5, and the boss's stage starts its
+  // introduction.
+  const struct { int from, to; } original[] = {{0, 1}, {1, 2}, {3, 4}, {6, 7}};
+  for (const auto& link : original) EXPECT_EQ(ExitDestination(link.from), link.to);
+  EXPECT_EQ(StageAfterSkip(0), 1);
+  EXPECT_EQ(StageAfterSkip(1), 3);
+  EXPECT_EQ(StageAfterSkip(3), 5);
   EXPECT_EQ(stageStarts[8].startsEvent, 0);
-  EXPECT_EQ(StageAfterScene(0), 1);
   EXPECT_EQ(stageStarts[7].startsEvent, 15);
+  // The other events do not lead on and cannot be skipped.
+  for (int event : {-1, 2, 6, 14, 15, 16, 17, 18, 19, 28}) EXPECT_FALSE(IsSkippableEvent(event));
 }
 
 TEST_F(JourneyRoute, TheScenesStandOnTheirStagesClearOfTheSigns) {

@@ -6,18 +6,9 @@
 #include "characters/object_types.h"
 #include "frame/game_state.h"
 #include "story/event_text.h"
+#include "story/route.h"
 
 namespace {
-
-// The stages in the order the journey passes them; stage 0, the hall of
-// signs, comes first where a new game still starts there.
-constexpr int ROUTE[] = {0, 8, 1, 2, 9, 3, 4, 12, 5, 10, 11, 6, 7};
-constexpr int ROUTE_LENGTH = int(sizeof ROUTE / sizeof ROUTE[0]);
-// The event whose trigger leads on from a stage that has no exit onward.
-struct TriggerOn {
-  int stage, event;
-};
-constexpr TriggerOn TRIGGERS_ON[] = {{9, 1}};
 
 // Hiyo walks straight at Ruka within 123 pixels and on the footprints
 // beyond: Ruka waits for her when she falls far behind, and walks on while
@@ -26,12 +17,6 @@ constexpr float COMPANION_WAIT = 260.0f;
 constexpr float COMPANION_CAUGHT_UP = 150.0f;
 constexpr int64_t STAGE_PATIENCE = 60 * 60 * 8;  // frames on one stage before giving up
 constexpr int64_t BOSS_PATIENCE = 60 * 60 * 40;
-
-int RouteIndex(int stage) {
-  for (int i = 0; i < ROUTE_LENGTH; ++i)
-    if (ROUTE[i] == stage) return i;
-  return -1;
-}
 
 const ObjectRecord* Live(int index) {
   if (index < 0 || index >= OBJECT_CAPACITY) return nullptr;
@@ -267,15 +252,15 @@ bool JourneyBot::RouteGoal(FieldPoint& goal, bool& exitNeedsParty, int& exitSlot
     exitNeedsParty = o.variant == 0 && Live(gs.companionIndex) != nullptr;
     return true;
   }
-  for (const TriggerOn& t : TRIGGERS_ON) {
-    if (t.stage != gs.stageNumber) continue;
-    for (int i = 0; i <= gs.objectHighIndex; ++i) {
-      const ObjectRecord& o = gs.objects[i];
-      if (o.type == TRIGGER && o.variant == 0 && int(o.param2) == t.event) {
-        goal = {o.x, o.y};
-        exitNeedsParty = false;
-        return true;
-      }
+  // A stage that leads on by a scene: the scene's trigger, where it has one
+  // (the others start with the stage).
+  if (here < 0 || ROUTE[here].scene == NO_SCENE) return false;
+  for (int i = 0; i <= gs.objectHighIndex; ++i) {
+    const ObjectRecord& o = gs.objects[i];
+    if (o.type == TRIGGER && o.variant == 0 && int(o.param2) == ROUTE[here].scene) {
+      goal = {o.x, o.y};
+      exitNeedsParty = false;
+      return true;
     }
   }
   return false;
