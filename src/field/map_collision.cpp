@@ -4,6 +4,7 @@
 
 #include "field/map_collision.h"
 #include "field/map_file.h"
+#include "field/terrain.h"
 #include "frame/game_state.h"
 #include "frame/sounds.h"
 #include "objects/geometry.h"
@@ -17,7 +18,6 @@ constexpr int AXIS_X = 0;
 constexpr int AXIS_Y = 1;
 constexpr int WALL_RADIUS = 40;
 
-bool Breakable(int pattern) { return pattern == 0 || pattern == 2; }
 float CellCentre(int n) { return float(CELL_SIZE * n + CELL_SIZE / 2); }
 
 void PushOutOfCircle(int object, float cx, float cy, float dx, float dy, float squared, int k,
@@ -48,7 +48,7 @@ void TestCell(int object, int column, int row, int axis) {
   ObjectRecord& o = gs.objects[object];
   float cx = CellCentre(column), cy = CellCentre(row);
   int k = cell->terrainClass;
-  if (k == 2 || k == 3) {
+  if (IsHardWall(k)) {
     if (o.type == ENEMY_ATTACK) {
       AttackWallSpark(object, cx, cy);
       return;
@@ -60,11 +60,11 @@ void TestCell(int object, int column, int row, int axis) {
     if (o.type == PLAYER) o.sortY = o.y + 35.0f;
     return;
   }
-  if (k != 0 && k != 1) return;
+  if (!IsRoundWall(k)) return;
   float dx = cx - o.x, dy = cy - o.y;
   float squared = dx * dx + dy * dy;
   float bound = Square(float(o.radius + WALL_RADIUS));
-  if (o.type == ENEMY_ATTACK && o.variant == 0 && k == 0) bound = 2304.0f;
+  if (o.type == ENEMY_ATTACK && o.variant == 0 && k == TERRAIN_ROUND_WALL) bound = 2304.0f;
   if (!(bound > squared)) return;
   switch (o.type) {
     case ENEMY_ATTACK: AttackMeetsWall(object, column, row); break;
@@ -73,12 +73,12 @@ void TestCell(int object, int column, int row, int axis) {
     case CAPTURED_BALL:
       if (!o.reflected) {
         PushOutOfCircle(object, cx, cy, dx, dy, squared, k, column, row);
-      } else if (k == 0) {
+      } else if (k == TERRAIN_ROUND_WALL) {
         AttackWallSpark(object, cx, cy);
         o.hp = 0;
-        StrikeWallTile(object, 0, cx, cy, column, row);
-      } else if (Breakable(cell->tilePattern)) {
-        BreakWallCell(1, column, object, row);
+        StrikeWallTile(object, TERRAIN_ROUND_WALL, cx, cy, column, row);
+      } else if (IsBreakablePattern(cell->tilePattern)) {
+        BreakWallCell(TERRAIN_ROUND_BREAKABLE, column, object, row);
       }
       break;
     default: PushOutOfCircle(object, cx, cy, dx, dy, squared, k, column, row); break;
@@ -157,10 +157,10 @@ void AttackMeetsWall(int attack, int column, int row) {
   ObjectRecord& a = gs.objects[attack];
   float cx = CellCentre(column), cy = CellCentre(row);
   bool playersAttack = gs.playerIndex != -1 && a.ownerIndex == gs.playerIndex;
-  if (cell->terrainClass == 1) {
-    if (!Breakable(cell->tilePattern)) return;
+  if (cell->terrainClass == TERRAIN_ROUND_BREAKABLE) {
+    if (!IsBreakablePattern(cell->tilePattern)) return;
     if (playersAttack) {
-      BreakWallCell(1, column, attack, row);
+      BreakWallCell(TERRAIN_ROUND_BREAKABLE, column, attack, row);
       AttackWallSpark(attack, cx, cy);
     } else {
       AttackWallSpark(attack, cx, cy);
@@ -168,8 +168,8 @@ void AttackMeetsWall(int attack, int column, int row) {
     }
     return;
   }
-  if (cell->terrainClass != 0) return;
-  if (Breakable(cell->tilePattern)) {
+  if (cell->terrainClass != TERRAIN_ROUND_WALL) return;
+  if (IsBreakablePattern(cell->tilePattern)) {
     bool onBeat = a.workA == 0 ? a.age == 0 : a.age % a.workA == 0;
     if (playersAttack && a.param2 != 1.0f && onBeat) {
       PlaySoundEffect(SE_REFLECT);
@@ -177,7 +177,7 @@ void AttackMeetsWall(int attack, int column, int row) {
       SpawnSpark(1, cx - std::cos(phi) * WALL_RADIUS, cy - std::sin(phi) * WALL_RADIUS, 10.0f, -1);
     }
   } else if (a.reflected) {
-    StrikeWallTile(attack, 0, cx, cy, column, row);
+    StrikeWallTile(attack, TERRAIN_ROUND_WALL, cx, cy, column, row);
   }
   AttackWallSpark(attack, cx, cy);
   a.action = 1;

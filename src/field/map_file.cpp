@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "field/terrain.h"
 #include "frame/data_folders.h"
 #include "frame/game_state.h"
 #include "frame/regular_file.h"
@@ -97,5 +98,5 @@ void MarkCellBroken(int column, int row) {
   MapCell* cell = EditCellAt(column, row);
   if (!cell) return;
   cell->tilePattern = cell->tilePattern == 2 ? 5 : 0;
-  cell->terrainClass = 5;
+  cell->terrainClass = TERRAIN_BROKEN;
 }

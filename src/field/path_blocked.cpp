@@ -4,6 +4,7 @@
 
 #include "field/map_collision.h"
 #include "field/map_file.h"
+#include "field/terrain.h"
 #include "objects/motion.h"
 
 namespace {
@@ -51,9 +52,7 @@ bool RayMeetsWall(Point p1, Point p2, int column, int row, Point* hit) {
 
 bool Blocks(Point p1, Point p2, int column, int row, Point* hit) {
   MapCell cell = CellAt(column, row);
-  bool wall = cell.terrainClass == 0 ||
-              (cell.terrainClass == 1 && cell.tilePattern != 1 && cell.tilePattern != 3);
-  return wall && RayMeetsWall(p1, p2, column, row, hit);
+  return BlocksPath(cell.terrainClass, cell.tilePattern) && RayMeetsWall(p1, p2, column, row, hit);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "field/tile_grid.h"
 
 #include "field/map_file.h"
+#include "field/terrain.h"
 #include "frame/game_state.h"
 #include "objects/effect_hooks.h"
 #include "objects/effect_kinds.h"
@@ -36,7 +37,7 @@ void UpdateFloor(EffectEntry& e) {
   } else {
     int c = cell->terrainClass, p = cell->tilePattern;
     e.flip = 0;
-    if (c == 3) {
+    if (c == TERRAIN_BLOCK_END) {
       if (p == 8)
         p = 0;
       else if (p == 15)
@@ -94,7 +95,7 @@ void UpdateWall(EffectEntry& e) {
   }
   e.drawY = e.y;
   const MapCell* cell = SlotCell(slot);
-  if (!cell || cell->terrainClass < 0 || cell->terrainClass > 4) return;
+  if (!cell || !HasWallTile(cell->terrainClass)) return;
   int c = cell->terrainClass, p = cell->tilePattern;
   WallPicture(c, p, e.flip);
   e.frameBase = 5 * p;

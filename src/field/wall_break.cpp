@@ -3,6 +3,7 @@
 
 #include "field/map_collision.h"
 #include "field/map_file.h"
+#include "field/terrain.h"
 #include "frame/game_state.h"
 #include "frame/sounds.h"
 #include "objects/effect_kinds.h"
@@ -41,7 +42,7 @@ void BreakWallCell(int terrainClass, int column, int object, int row) {
 }
 
 void StrikeWallTile(int object, int terrainClass, float cx, float cy, int column, int row) {
-  if (!ValidObject(object) || (terrainClass != 0 && terrainClass != 1)) return;
+  if (!ValidObject(object) || !IsRoundWall(terrainClass)) return;
   for (int e = 0; e <= gs.effectHighIndex; ++e) {
     EffectEntry& tile = gs.effects[e];
     if (tile.type != EFFECT_WALL_TILE || tile.workH >= 0) continue;
@@ -49,12 +50,12 @@ void StrikeWallTile(int object, int terrainClass, float cx, float cy, int column
     const MapCell* cell = EditCellAt(column, row);
     if (!cell) return;
     int pattern = cell->tilePattern;
-    if (pattern == 1 || pattern == 3) {
+    if (IsSwayingPattern(pattern)) {
       tile.workH = 20;
-    } else if (pattern == 0 || pattern == 2) {
+    } else if (IsBreakablePattern(pattern)) {
       BreakWallCell(terrainClass, column, object, row);
       const ObjectRecord& o = gs.objects[object];
-      if (terrainClass == 0) {
+      if (terrainClass == TERRAIN_ROUND_WALL) {
         float r = std::atan2(o.y - cy, o.x - cx);
         SpawnObject(ROCK_SHARD, 0, cx, cy, 0, o.type, 1.0f, -std::cos(r) * 10.0f,
                     -std::sin(r) * 10.0f, -1.0f, object, -1, 0.0f);

@@ -4,6 +4,7 @@
 
 #include "characters/object_types.h"
 #include "field/map_file.h"
+#include "field/terrain.h"
 #include "frame/game_state.h"
 #include "frame/kit.h"
 #include "frame/sound_ids.h"
@@ -27,7 +28,7 @@ int FirstStdRandAfterSeed(uint32_t seed) {
 bool IsWallAt(float x, float y) {
   if (x < 0.0f || y < 0.0f) return true;  // outside the map: never placed
   const int terrain = CellAt(int(x) / CELL, int(y) / CELL).terrainClass;
-  return terrain < 0 || terrain <= 4;
+  return terrain < 0 || HasWallTile(terrain);
 }
 
 void Place(int type, int variant, float x, float y, int dir) {

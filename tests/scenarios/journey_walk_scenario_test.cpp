@@ -16,6 +16,7 @@
 
 #include "characters/companion.h"
 #include "field/map_file.h"
+#include "field/terrain.h"
 #include "objects/object_type.h"
 #include "scenarios/scenario_fixture.h"
 #include "story/event_text.h"
@@ -64,8 +65,7 @@ class JourneyWalkScenario : public ScenarioTest {
          {int(c.y - COMPANION_RADIUS) / CELL_SIZE, int(c.y + COMPANION_RADIUS) / CELL_SIZE}) {
       if (r == row) continue;
       for (int col : columns) {
-        const int k = CellAt(col, r).terrainClass;
-        if (k == 2 || k == 3) return true;
+        if (IsHardWall(CellAt(col, r).terrainClass)) return true;
       }
     }
     return false;

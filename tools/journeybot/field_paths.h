@@ -1,16 +1,15 @@
-// Paths over the field map for the journey bot: which cells Ruka can stand
-// in, the doors that move her inside a stage, and the shortest way from one
-// point to another.
+// Paths over the field map for the journey bot: the doors that move Ruka
+// inside a stage, her walks in a straight line, and the shortest way from
+// one point to another (the field's one walk search, harness/field_walks.h).
 #pragma once
 
 #include <vector>
 
+#include "harness/field_walks.h"  // CellWalkable: a cell Ruka's body fits in
+
 struct FieldPoint {
   float x, y;
 };
-
-// A cell Ruka's body fits in: no wall that stops her, inside the map.
-bool CellWalkable(int column, int row);
 
 // Whether Ruka (radius 23) can walk straight from a to b without touching a
 // wall: round walls are circles of radius 40 at their cell's centre, square

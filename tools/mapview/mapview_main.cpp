@@ -11,6 +11,7 @@
 
 #include "characters/object_types.h"
 #include "field/map_file.h"
+#include "field/terrain.h"
 #include "frame/game_state.h"
 #include "frontend/stage_tables.h"
 #include "loop/game_start.h"
@@ -32,16 +33,15 @@ Rgb FloorColour(int pattern) {
 
 Rgb CellColour(const MapCell& cell) {
   switch (cell.terrainClass) {
-    case 0: return {.15, .15, .45};  // round wall
-    case 1:
-      return cell.tilePattern == 0 || cell.tilePattern == 2 ? Rgb{.85, .45, .10}
-                                                            : Rgb{.10, .40, .10};
-    case 2: return {.10, .10, .10};
-    case 3: return {.25, .25, .25};
-    case 4: return {.30, .55, .25};  // low growth
+    case TERRAIN_ROUND_WALL: return {.15, .15, .45};
+    case TERRAIN_ROUND_BREAKABLE:
+      return IsBreakablePattern(cell.tilePattern) ? Rgb{.85, .45, .10} : Rgb{.10, .40, .10};
+    case TERRAIN_BLOCK: return {.10, .10, .10};
+    case TERRAIN_BLOCK_END: return {.25, .25, .25};
+    case TERRAIN_GROWTH: return {.30, .55, .25};
     default: {
       Rgb f = FloorColour(cell.tilePattern);
-      if (cell.terrainClass == 7) f = {f.r * .9, f.g * .9, f.b * .9};
+      if (cell.terrainClass == TERRAIN_FLOOR_DOTTED) f = {f.r * .9, f.g * .9, f.b * .9};
       return f;
     }
   }
@@ -100,7 +100,7 @@ void DrawStageView(int stage, cairo_surface_t* floors, cairo_surface_t* walls,
   for (int r = 0; r < kRows; ++r)
     for (int c = 0; c < kCols; ++c) {
       MapCell m = CellAt(c0 + c, r0 + r);
-      if (m.terrainClass >= 0 && m.terrainClass <= 4 && m.tilePattern >= 0 && m.tilePattern < 8)
+      if (HasWallTile(m.terrainClass) && m.tilePattern >= 0 && m.tilePattern < 8)
         blit(walls, 5 * m.tilePattern + m.terrainClass, 5, 120, 140, c * 80 - 20, r * 80 - 30);
     }
   cairo_surface_write_to_png(surface, file.c_str());

@@ -1,7 +1,6 @@
 #include "maps_check.h"
 
 #include <algorithm>
-#include <queue>
 
 #include "characters/object_types.h"
 #include "frontend/stage_tables.h"
@@ -10,13 +9,10 @@
 namespace {
 
 bool OpenFloor(const CellLook& k) {
-  return k.terrainClass == kFloor || k.terrainClass == kFloorDotted;
+  return k.terrainClass == TERRAIN_FLOOR || k.terrainClass == TERRAIN_FLOOR_DOTTED;
 }
-// Nothing stops a walker: open floor, growth and broken walls.
-bool Walkable(const CellLook& k) { return k.terrainClass >= kGrowth; }
 bool Prop(const CellLook& k) {
-  return k.terrainClass == kRoundWall || k.terrainClass == kRoundBreakable ||
-         k.terrainClass == kGrowth;
+  return IsRoundWall(k.terrainClass) || k.terrainClass == TERRAIN_GROWTH;
 }
 
 std::string At(int c, int r) { return "(" + std::to_string(c) + ", " + std::to_string(r) + ")"; }
@@ -24,25 +20,10 @@ std::string At(int c, int r) { return "(" + std::to_string(c) + ", " + std::to_s
 const int kSteps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 
 // The cells a walker reaches from the stage's start.
-std::vector<std::vector<bool>> WalkableArea(const MapReader& map, int stage) {
-  std::vector<std::vector<bool>> seen(kMapCells, std::vector<bool>(kMapCells, false));
+std::vector<bool> WalkableArea(const MapReader& map, int stage) {
   const StageStart& st = stageStarts[stage];
-  if (!st.setsCamera) return seen;
-  std::queue<std::pair<int, int>> todo;
-  todo.push({int(st.x) / 80, int(st.y) / 80});
-  seen[todo.front().first][todo.front().second] = true;
-  while (!todo.empty()) {
-    auto [c, r] = todo.front();
-    todo.pop();
-    for (auto& s : kSteps) {
-      int nc = c + s[0], nr = r + s[1];
-      if (nc < 0 || nr < 0 || nc >= kMapCells || nr >= kMapCells || seen[nc][nr]) continue;
-      if (!Walkable(map(nc, nr))) continue;
-      seen[nc][nr] = true;
-      todo.push({nc, nr});
-    }
-  }
-  return seen;
+  if (!st.setsCamera) return std::vector<bool>(MAP_CELLS * MAP_CELLS, false);
+  return ReachedCells(WalkMap(map), {WalkCell(int(st.x) / 80, int(st.y) / 80)}, WalkRules{});
 }
 
 // Open cells in a straight line through (c, r) along (dc, dr), both ways,
@@ -54,54 +35,27 @@ int OpenRun(const MapReader& map, int c, int r, int dc, int dr) {
   return n;
 }
 
-// A cracked rock (a round wall of patterns 0 and 2) gives way to the reflect field.
-bool Breakable(const CellLook& k) {
-  return k.terrainClass == kRoundBreakable && (k.pattern == 0 || k.pattern == 2);
-}
-
-bool BlockWalkable(const MapReader& map, int c, int r, bool breakRocks = false) {
-  for (int i = 0; i < 4; ++i) {
-    const CellLook k = map(c + i % 2, r + i / 2);
-    if (!Walkable(k) && !(breakRocks && Breakable(k))) return false;
-  }
-  return true;
-}
-
 // The shortest way of a party of two from the stage's start to (x, y): the
 // top-left cells of the 2 x 2 blocks of walkable cells it passes, as
-// column * kMapCells + row; empty when (x, y) cannot be reached.
+// column * MAP_CELLS + row; empty when (x, y) cannot be reached. Cracked
+// rocks give way to the reflect field when `breakRocks`.
 std::vector<int> PartyPath(const MapReader& map, int stage, float x, float y, bool breakRocks) {
   const StageStart& st = stageStarts[stage];
   if (!st.setsCamera) return {};
-  std::vector<std::vector<int>> from(kMapCells, std::vector<int>(kMapCells, -2));
-  std::queue<std::pair<int, int>> todo;
+  const WalkMap walk(map, breakRocks);
   const int sc = int(st.x) / 80, sr = int(st.y) / 80;
+  std::vector<int> starts;
   for (int dc = -1; dc <= 0; ++dc)
     for (int dr = -1; dr <= 0; ++dr)
-      if (BlockWalkable(map, sc + dc, sr + dr, breakRocks) && from[sc + dc][sr + dr] == -2) {
-        from[sc + dc][sr + dr] = -1;
-        todo.push({sc + dc, sr + dr});
-      }
-  const int ec = int(x) / 80, er = int(y) / 80;
-  int end = -1;
-  while (!todo.empty()) {
-    auto [c, r] = todo.front();
-    todo.pop();
-    if ((c == ec || c + 1 == ec) && (r == er || r + 1 == er)) {
-      end = c * kMapCells + r;
-      break;
-    }
-    for (auto& s : kSteps) {
-      int nc = c + s[0], nr = r + s[1];
-      if (nc < 0 || nr < 0 || nc >= kMapCells - 1 || nr >= kMapCells - 1) continue;
-      if (from[nc][nr] != -2 || !BlockWalkable(map, nc, nr, breakRocks)) continue;
-      from[nc][nr] = c * kMapCells + r;
-      todo.push({nc, nr});
-    }
-  }
+      if (walk.Open(sc + dc, sr + dr) && walk.Open(sc + dc + 1, sr + dr) &&
+          walk.Open(sc + dc, sr + dr + 1) && walk.Open(sc + dc + 1, sr + dr + 1))
+        starts.push_back(WalkCell(sc + dc, sr + dr));
+  WalkRules party;
+  party.footprint = 2;
+  party.breadthFirst = true;
   std::vector<int> path;
-  for (int b = end; b >= 0; b = from[b / kMapCells][b % kMapCells]) path.push_back(b);
-  std::reverse(path.begin(), path.end());
+  for (const WalkStep& step : FindCellWalk(walk, starts, WalkCell(int(x) / 80, int(y) / 80), party))
+    path.push_back(step.cell);
   return path;
 }
 
@@ -118,7 +72,8 @@ std::vector<std::string> PropFloorFaults(const MapReader& map, int stage) {
       for (auto& s : kSteps) {
         const int nc = c + s[0], nr = r + s[1];
         const CellLook beside = map(nc, nr);
-        if (!area[nc][nr] || !OpenFloor(beside) || beside.pattern == under) continue;
+        if (!area[size_t(WalkCell(nc, nr))] || !OpenFloor(beside) || beside.pattern == under)
+          continue;
         faults.push_back("stage " + std::to_string(stage) + ": the wall of class " +
                          std::to_string(prop.terrainClass) + " pattern " +
                          std::to_string(prop.pattern) + " at " + At(c, r) +

@@ -6,16 +6,15 @@
 // fail, and the tests run the same checks on the files it wrote.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
-// (terrain class, tile pattern) of a cell; class -1 outside the map.
-struct CellLook {
-  int terrainClass;
-  int pattern;
-};
-using MapReader = std::function<CellLook(int column, int row)>;
+#include "harness/field_walks.h"
+
+// (terrain class, tile pattern) of a cell; class -1 outside the map. The
+// checks walk the map with the field's one walkability model and search.
+using CellLook = TerrainCell;
+using MapReader = TerrainReader;
 
 // Round walls and growth next to a stage's walkable area whose floor look
 // differs from the open floor beside them, one line each.

@@ -23,16 +23,16 @@ void SignHall(MapCanvas& m) {
   m.Floor({130, 190, 163, 192}, kPaving);
   m.Floor({162, 189, 163, 189}, kPaving);
   // Stone posts along the south wall of the hall.
-  for (int c : {121, 131, 139, 153}) m.Wall(c, 189, kRoundWall, kStoneBrick);
+  for (int c : {121, 131, 139, 153}) m.Wall(c, 189, TERRAIN_ROUND_WALL, kStoneBrick);
   // Cracked rocks to try the reflect field on, in an earthen niche.
   m.Floor({124, 183, 126, 184}, kSoil);
-  m.Wall(125, 183, kRoundBreakable, kRock);
-  m.Wall(124, 183, kRoundBreakable, kRock);
+  m.Wall(125, 183, TERRAIN_ROUND_BREAKABLE, kRock);
+  m.Wall(124, 183, TERRAIN_ROUND_BREAKABLE, kRock);
   m.Dot({103, 185, 165, 196}, 11, 1);
   // The walled garden west of the start.
   m.Floor({87, 181, 99, 191}, kGrass);
   m.Floor({100, 186, 102, 189}, kGrass);
-  m.Pillars({88, 182, 98, 190}, 10, kRoundWall, kTree);
+  m.Pillars({88, 182, 98, 190}, 10, TERRAIN_ROUND_WALL, kTree);
   m.Dot({87, 181, 102, 191}, 4, 2);
   m.Fringe({87, 187, 99, 191}, 3, kTree, 3);
 }
@@ -54,12 +54,12 @@ void TimberGallery(MapCanvas& m) {
   m.Floor({105, 168, 176, 170}, kPlanks);  // west along the loft,
   m.Floor({105, 171, 111, 172}, kPlanks);  // down at its west end,
   m.Floor({105, 173, 117, 175}, kPlanks);  // and east to the exit
-  for (int c = 103; c <= 118; ++c) m.Wall(c, 176, kBlock, kTimber);
+  for (int c = 103; c <= 118; ++c) m.Wall(c, 176, TERRAIN_BLOCK, kTimber);
   for (int c : {127, 156}) {
-    for (int r : {176, 180}) m.Wall(c, r, kBlock, kTimber);
+    for (int r : {176, 180}) m.Wall(c, r, TERRAIN_BLOCK, kTimber);
   }
-  for (int c : {134, 142, 148}) m.Wall(c, 180, kRoundWall, kTimber);
-  for (int c : {164, 170}) m.Wall(c, 176, kRoundWall, kTimber);
+  for (int c : {134, 142, 148}) m.Wall(c, 180, TERRAIN_ROUND_WALL, kTimber);
+  for (int c : {164, 170}) m.Wall(c, 176, TERRAIN_ROUND_WALL, kTimber);
   m.Dot({103, 170, 176, 180}, 13, 4);
 }
 
@@ -83,21 +83,21 @@ void ForestPath(MapCanvas& m) {
                       {59, 186},
                       {70, 186},
                       {72, 191}})
-    m.Wall(c, r, kRoundBreakable, kTree);
+    m.Wall(c, r, TERRAIN_ROUND_BREAKABLE, kTree);
   // Solid trunks and a cracked boulder blocking a side pocket.
   for (auto [c, r] : {std::pair{10, 185}, {35, 190}, {48, 193}, {75, 185}})
-    m.Wall(c, r, kRoundWall, kTree);
+    m.Wall(c, r, TERRAIN_ROUND_WALL, kTree);
   m.Floor({36, 193, 40, 194}, kSoil);  // an earthen pocket behind a cracked rock
   m.Floor({38, 192, 38, 192}, kSoil);
-  m.Wall(38, 193, kRoundBreakable, kRock);
+  m.Wall(38, 193, TERRAIN_ROUND_BREAKABLE, kRock);
   // Hedges lead the way past each sign in turn: the trail climbs to the
   // north end of the clearing of the first balls, and the way east dips
   // south again before the ball garden.
   m.Floor({29, 182, 30, 185}, kGrass);
   for (int r = 185; r <= 191; ++r)
-    for (int c : {31, 32}) m.Wall(c, r, kBlock, kTree);
+    for (int c : {31, 32}) m.Wall(c, r, TERRAIN_BLOCK, kTree);
   for (int r = 182; r <= 186; ++r)
-    for (int c : {44, 45}) m.Wall(c, r, kBlock, kTree);
+    for (int c : {44, 45}) m.Wall(c, r, TERRAIN_BLOCK, kTree);
   m.Dot({9, 182, 82, 194}, 5, 5);
   m.Fringe({9, 182, 82, 194}, 4, kTree, 6);
 }
@@ -114,9 +114,9 @@ void EarthValley(MapCanvas& m) {
   m.Floor({64, 175, 69, 179}, kSoil);  // way out
   m.Floor({70, 177, 76, 178}, kSoil);  // and its passage east
   for (auto [c, r] : {std::pair{26, 171}, {19, 176}, {46, 168}, {56, 172}, {57, 177}, {62, 167}})
-    m.Wall(c, r, kRoundBreakable, kRock);
+    m.Wall(c, r, TERRAIN_ROUND_BREAKABLE, kRock);
   for (auto [c, r] : {std::pair{12, 169}, {33, 165}, {52, 176}, {41, 179}})
-    m.Wall(c, r, kRoundWall, kRock);
+    m.Wall(c, r, TERRAIN_ROUND_WALL, kRock);
   m.Dot({5, 163, 76, 180}, 9, 7);
   m.Fringe({5, 163, 76, 180}, 5, kRock, 8);
 }
@@ -140,9 +140,9 @@ void Caves(MapCanvas& m) {
   // Cave rock as cover.
   for (auto [c, r] :
        {std::pair{11, 55}, {12, 59}, {27, 56}, {32, 52}, {47, 54}, {58, 48}, {62, 57}})
-    m.Wall(c, r, kRoundWall, kCaveRock);
+    m.Wall(c, r, TERRAIN_ROUND_WALL, kCaveRock);
   for (auto [c, r] : {std::pair{6, 53}, {20, 62}, {24, 51}, {33, 60}, {37, 50}, {49, 48}, {45, 32}})
-    m.Wall(c, r, kRoundWall, kCaveRock);
+    m.Wall(c, r, TERRAIN_ROUND_WALL, kCaveRock);
   m.Dot({4, 32, 63, 62}, 10, 9);
 }
 
@@ -161,12 +161,12 @@ void Desert(MapCanvas& m) {
   m.Floor({122, 87, 124, 88}, kBrick);  // and on east, to the snowfield
   // A sandstone wall with two gaps parts the square from the field.
   for (int c = 14; c <= 32; ++c)
-    if (c < 19 || c > 23) m.Wall(c, 90, kBlock, kSandstone);
-  for (int c : {8, 22, 30}) m.Wall(c, 89, kRoundWall, kSandstone);
+    if (c < 19 || c > 23) m.Wall(c, 90, TERRAIN_BLOCK, kSandstone);
+  for (int c : {8, 22, 30}) m.Wall(c, 89, TERRAIN_ROUND_WALL, kSandstone);
   for (auto [c, r] :
        {std::pair{17, 97}, {31, 91}, {41, 101}, {50, 90}, {57, 98}, {67, 91}, {83, 82}})
-    m.Wall(c, r, kRoundBreakable, kSandstone);
-  for (int c : {90, 97, 103, 109, 115}) m.Wall(c, 90, kRoundBreakable, kBrickRoadPost);
+    m.Wall(c, r, TERRAIN_ROUND_BREAKABLE, kSandstone);
+  for (int c : {90, 97, 103, 109, 115}) m.Wall(c, 90, TERRAIN_ROUND_BREAKABLE, kBrickRoadPost);
   m.Dot({5, 79, 84, 102}, 12, 10);
   m.Fringe({85, 85, 121, 90}, 3, kBrickGrowth, 11);
 }
@@ -177,9 +177,10 @@ void Meadow(MapCanvas& m) {
   m.Rock({12, 103, 68, 118}, kTree);
   m.Floor({16, 104, 41, 115}, kGrass);
   m.Floor({42, 104, 63, 115}, kGrass);
-  for (int c = 16; c <= 63; c += 4) m.Wall(c, 115, kRoundBreakable, kTree);
-  for (int c = 26; c <= 63; c += 5) m.Wall(c, 104, kRoundBreakable, kTree);
-  for (auto [c, r] : {std::pair{63, 109}, {62, 112}, {16, 110}}) m.Wall(c, r, kRoundWall, kTree);
+  for (int c = 16; c <= 63; c += 4) m.Wall(c, 115, TERRAIN_ROUND_BREAKABLE, kTree);
+  for (int c = 26; c <= 63; c += 5) m.Wall(c, 104, TERRAIN_ROUND_BREAKABLE, kTree);
+  for (auto [c, r] : {std::pair{63, 109}, {62, 112}, {16, 110}})
+    m.Wall(c, r, TERRAIN_ROUND_WALL, kTree);
   m.Dot({16, 103, 63, 115}, 3, 12);
   m.Fringe({16, 103, 63, 115}, 3, kTree, 13);
 }
@@ -188,7 +189,7 @@ void Meadow(MapCanvas& m) {
 void MossRuin(MapCanvas& m) {
   m.Rock({76, 95, 94, 108}, kRuin);
   m.Floor({79, 98, 91, 105}, kMoss);
-  m.Pillars({80, 99, 90, 104}, 5, kRoundBreakable, kMossRuin);
+  m.Pillars({80, 99, 90, 104}, 5, TERRAIN_ROUND_BREAKABLE, kMossRuin);
   m.Dot({79, 98, 91, 105}, 4, 14);
 }
 
@@ -217,7 +218,7 @@ void Marsh(MapCanvas& m) {
                       {57, 122},
                       {80, 122},
                       {71, 149}})
-    m.Wall(c, r, kRoundBreakable, kMarshTree);
+    m.Wall(c, r, TERRAIN_ROUND_BREAKABLE, kMarshTree);
   m.Dot({7, 121, 85, 150}, 6, 15);
   m.Fringe({7, 121, 85, 150}, 2, kMarshGrowth, 16);
 }

@@ -24,7 +24,7 @@ void Snowfield(MapCanvas& m) {
                       {41, 125},
                       {27, 138},
                       {42, 136}})
-    m.Wall(c, r, kRoundBreakable, kSnowIce);
+    m.Wall(c, r, TERRAIN_ROUND_BREAKABLE, kSnowIce);
   m.Dot({17, 121, 47, 143}, 7, 21);
 }
 
@@ -36,9 +36,9 @@ void DarkRuin(MapCanvas& m) {
   m.Floor({112, 28, 115, 32}, kDark);  // stair north
   m.Floor({112, 28, 128, 29}, kDark);  // the door hall
   m.Floor({122, 22, 123, 27}, kDark);  // the way up to the door
-  m.Pillars({113, 35, 120, 40}, 4, kRoundWall, kRuin);
-  m.Wall(127, 28, kRoundWall, kRuin);
-  m.Wall(123, 21, kBlock, kStoneBrick);
+  m.Pillars({113, 35, 120, 40}, 4, TERRAIN_ROUND_WALL, kRuin);
+  m.Wall(127, 28, TERRAIN_ROUND_WALL, kRuin);
+  m.Wall(123, 21, TERRAIN_BLOCK, kStoneBrick);
   m.Dot({111, 22, 128, 41}, 8, 22);
 }
 
@@ -50,9 +50,9 @@ void CrystalHall(MapCanvas& m) {
   m.Floor({115, 3, 131, 17}, kCrystal);
   m.Floor({120, 1, 126, 2}, kCrystal);  // open to the sky
   for (auto [c, r] : {std::pair{117, 5}, {129, 5}, {117, 14}, {129, 14}})
-    m.Wall(c, r, kRoundWall, kIce);
+    m.Wall(c, r, TERRAIN_ROUND_WALL, kIce);
   m.Floor({132, 9, 149, 11}, kSoil);
-  for (int r = 9; r <= 11; ++r) m.Wall(140, r, kRoundBreakable, kRock);
+  for (int r = 9; r <= 11; ++r) m.Wall(140, r, TERRAIN_ROUND_BREAKABLE, kRock);
   m.Floor({150, 7, 162, 17}, kSoil);  // the nest
   m.Dot({115, 1, 131, 17}, 6, 23);
   m.Dot({150, 7, 162, 17}, 5, 24);

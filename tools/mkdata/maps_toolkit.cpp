@@ -21,21 +21,21 @@ int FloorLookOf(int terrainClass, int pattern) {
                                            kSnow, kMoss,  kBrick, kDark,   kCrystal, kMarsh};
   if (pattern < 0 || pattern > 11) return -1;
   switch (terrainClass) {
-    case kRoundWall:
-    case kRoundBreakable: return pattern < 8 ? kUnderRound[terrainClass][pattern] : pattern;
-    case kGrowth: return kUnderGrowth[pattern];
-    case 5: return pattern == 0 ? kSoil : pattern == 5 ? kSand : pattern;
-    case kFloor:
-    case kFloorDotted:
-    case kBlock:
-    case kBlockEnd: return pattern;
+    case TERRAIN_ROUND_WALL:
+    case TERRAIN_ROUND_BREAKABLE: return pattern < 8 ? kUnderRound[terrainClass][pattern] : pattern;
+    case TERRAIN_GROWTH: return kUnderGrowth[pattern];
+    case TERRAIN_BROKEN: return pattern == 0 ? kSoil : pattern == 5 ? kSand : pattern;
+    case TERRAIN_FLOOR:
+    case TERRAIN_FLOOR_DOTTED:
+    case TERRAIN_BLOCK:
+    case TERRAIN_BLOCK_END: return pattern;
     default: return -1;
   }
 }
 
 MapCanvas::MapCanvas(int wallPattern) {
   for (auto& row : cells_)
-    for (Square& s : row) s = {kBlock, int8_t(wallPattern)};
+    for (Square& s : row) s = {TERRAIN_BLOCK, int8_t(wallPattern)};
 }
 
 bool MapCanvas::Inside(int column, int row) const {
@@ -56,18 +56,18 @@ int MapCanvas::PatternAt(int column, int row) const {
 
 bool MapCanvas::IsOpen(int column, int row) const {
   int c = ClassAt(column, row);
-  return c == kFloor || c == kFloorDotted;
+  return c == TERRAIN_FLOOR || c == TERRAIN_FLOOR_DOTTED;
 }
 
 void MapCanvas::Rock(CellRect area, int wallPattern) {
   for (int r = area.r0; r <= area.r1; ++r)
     for (int c = area.c0; c <= area.c1; ++c)
-      if (ClassAt(c, r) == kBlock) Set(c, r, kBlock, wallPattern);
+      if (ClassAt(c, r) == TERRAIN_BLOCK) Set(c, r, TERRAIN_BLOCK, wallPattern);
 }
 
 void MapCanvas::Floor(CellRect area, int floorPattern) {
   for (int r = area.r0; r <= area.r1; ++r)
-    for (int c = area.c0; c <= area.c1; ++c) Set(c, r, kFloor, floorPattern);
+    for (int c = area.c0; c <= area.c1; ++c) Set(c, r, TERRAIN_FLOOR, floorPattern);
 }
 
 void MapCanvas::Passage(int c0, int r0, int c1, int r1, int width, int floorPattern) {
@@ -87,20 +87,21 @@ void MapCanvas::Pillars(CellRect area, int step, int terrainClass, int pattern) 
 void MapCanvas::Dot(CellRect area, int oneIn, int seed) {
   for (int r = area.r0; r <= area.r1; ++r)
     for (int c = area.c0; c <= area.c1; ++c)
-      if (ClassAt(c, r) == kFloor && CellHash(c, r, seed) % uint32_t(oneIn) == 0)
-        Set(c, r, kFloorDotted, PatternAt(c, r));
+      if (ClassAt(c, r) == TERRAIN_FLOOR && CellHash(c, r, seed) % uint32_t(oneIn) == 0)
+        Set(c, r, TERRAIN_FLOOR_DOTTED, PatternAt(c, r));
 }
 
 void MapCanvas::Fringe(CellRect area, int oneIn, int pattern, int seed) {
   auto hard = [this](int c, int r) {
-    return ClassAt(c, r) == kBlock || ClassAt(c, r) == kBlockEnd;
+    return ClassAt(c, r) == TERRAIN_BLOCK || ClassAt(c, r) == TERRAIN_BLOCK_END;
   };
   for (int r = area.r0; r <= area.r1; ++r)
     for (int c = area.c0; c <= area.c1; ++c) {
       if (!IsOpen(c, r) || CellHash(c, r, seed) % uint32_t(oneIn) != 0) continue;
-      if (FloorLookOf(kGrowth, pattern) != PatternAt(c, r)) continue;  // tufts of another ground
+      if (FloorLookOf(TERRAIN_GROWTH, pattern) != PatternAt(c, r))
+        continue;  // tufts of another ground
       if (hard(c - 1, r) || hard(c + 1, r) || hard(c, r - 1) || hard(c, r + 1))
-        Set(c, r, kGrowth, pattern);
+        Set(c, r, TERRAIN_GROWTH, pattern);
     }
 }
 
@@ -109,10 +110,10 @@ void MapCanvas::Finish() {
     for (int c = 0; c < kMapCells; ++c) {
       bool edge = r == 0 || c == 0 || r == kMapCells - 1 || c == kMapCells - 1;
       int k = ClassAt(c, r);
-      if (edge && (k < 0 || k > kBlockEnd))
-        Set(c, r, kBlock, PatternAt(c, r) & 7);
-      else if (k == kBlock && IsOpen(c + 1, r))
-        Set(c, r, kBlockEnd, PatternAt(c, r));
+      if (edge && (k < 0 || k > TERRAIN_BLOCK_END))
+        Set(c, r, TERRAIN_BLOCK, PatternAt(c, r) & 7);
+      else if (k == TERRAIN_BLOCK && IsOpen(c + 1, r))
+        Set(c, r, TERRAIN_BLOCK_END, PatternAt(c, r));
     }
 }
 

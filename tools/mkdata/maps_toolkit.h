@@ -6,20 +6,11 @@
 #include <cstdint>
 #include <string>
 
+#include "field/terrain.h"  // the terrain classes the canvas draws
+
 constexpr int kMapCells = 200;
 constexpr int kMapValuesPerCell = 8;
 constexpr int kMapFieldBytes = 4;
-
-// Terrain classes: 0 round wall, 1 round wall that may break (patterns 0, 2)
-// or sway (1, 3), 2 hard block, 3 hard block ending a run, 4 low growth that
-// blocks nothing, 6 open floor, 7 open floor with flowers or pebbles.
-constexpr int kRoundWall = 0;
-constexpr int kRoundBreakable = 1;
-constexpr int kBlock = 2;
-constexpr int kBlockEnd = 3;
-constexpr int kGrowth = 4;
-constexpr int kFloor = 6;
-constexpr int kFloorDotted = 7;
 
 // Floor looks (patterns 0..11) and wall looks (patterns 0..7) of the tiles.
 enum FloorLook {
