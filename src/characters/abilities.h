@@ -2,18 +2,14 @@
 // and the balls the tornado rolls.
 #pragma once
 
+#include "objects/object_type.h"  // the player actions PLAYER_ATTRACTING, PLAYER_REFLECTING
+
 constexpr int REFLECT_FIELD_RADIUS = 80;
 constexpr int TORNADO_REACH = 280;
 constexpr int CAPTURE_FRAMES = 30;
 constexpr float AIM_TURN_DEGREES = 1.5f;
 constexpr float BALL_AIM_RANGE = 600.0f;
 constexpr float BALL_CONE_DEGREES = 15.0f;
-
-// Player actions the abilities use.
-enum PlayerAbilityAction : int {
-  PLAYER_ATTRACTING = 1,
-  PLAYER_REFLECTING = 2,
-};
 
 // Called by the player's update, attract first.
 void ReflectControl(int player);

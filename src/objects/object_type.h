@@ -57,3 +57,30 @@ enum CompanionAction : int {
   COMPANION_PANICKING = 2,
   COMPANION_HUGGED = 6,
 };
+
+// Player actions.
+enum PlayerAction : int {
+  PLAYER_NORMAL = 0,
+  PLAYER_ATTRACTING = 1,  // the tornado is out
+  PLAYER_REFLECTING = 2,
+  PLAYER_KNOCKED_BACK = 5,
+  PLAYER_HUGGING = 6,
+  PLAYER_BROKEN_DOWN = 7,
+  PLAYER_COMPANION_LOST = 9,
+};
+// The player's attract control (`attractState`).
+enum AttractState : int {
+  ATTRACT_IDLE = 0,
+  ATTRACT_HELD = 1,       // the tornado is out
+  ATTRACT_REFLECTED = 2,  // reflect pressed while attracting
+  ATTRACT_CANCELLED = 3,  // until the attract key is let go
+};
+
+// Boss actions.
+enum BossAction : int {
+  BOSS_HOVERING = 0,
+  BOSS_GATHERING = 2,
+  BOSS_BARRAGE = 4,
+  BOSS_EXHAUSTED = 5,  // its guard opens after a while
+  BOSS_STUNNED = 6,
+};

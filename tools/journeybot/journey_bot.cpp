@@ -308,7 +308,7 @@ bool JourneyBot::LookAfterCompanion() {
   const ObjectRecord* p = Live(gs.playerIndex);
   const ObjectRecord* c = Live(gs.companionIndex);
   if (p == nullptr || c == nullptr || c->hp <= 0) return false;
-  if (p->action == 6) return true;  // hugging
+  if (p->action == PLAYER_HUGGING) return true;
   const float d = Distance(p->x, p->y, c->x, c->y);
   if (c->action == COMPANION_KNOCKED || c->action == COMPANION_PANICKING) {
     if (d > 20.0f) WalkTo({c->x, c->y}, 8.0f);
@@ -430,7 +430,9 @@ void JourneyBot::SteerToward(FieldPoint t) {
 void JourneyBot::GuardAgainstThreats() {
   const ObjectRecord* p = Live(gs.playerIndex);
   if (p == nullptr || gs.stageNumber < 1 || gs.frozenFlag) return;
-  if (p->action == 2 || p->action == 5 || p->action == 6 || p->action == 7 || p->action == 9)
+  if (p->action == PLAYER_REFLECTING || p->action == PLAYER_KNOCKED_BACK ||
+      p->action == PLAYER_HUGGING || p->action == PLAYER_BROKEN_DOWN ||
+      p->action == PLAYER_COMPANION_LOST)
     return;
   if (last_.reflect) return;
   const ObjectRecord* c = Live(gs.companionIndex);
@@ -474,7 +476,9 @@ void JourneyBot::FightBoss() {
     Note(Format("boss health %lld, Hiyo's hearts %lld, Ruka's damage %lld", b.hp, c ? c->hp : -1,
                 p->hp));
   }
-  if (p->action == 6 || p->action == 7 || p->action == 9) return;
+  if (p->action == PLAYER_HUGGING || p->action == PLAYER_BROKEN_DOWN ||
+      p->action == PLAYER_COMPANION_LOST)
+    return;
   const ObjectRecord* c = Live(gs.companionIndex);
   if (c != nullptr && (c->action == COMPANION_KNOCKED || c->action == COMPANION_PANICKING)) {
     if (Distance(p->x, p->y, c->x, c->y) > 20.0f) WalkTo({c->x, c->y}, 8.0f);
@@ -488,17 +492,19 @@ void JourneyBot::FightBoss() {
         Distance(o->x, o->y, p->x, p->y) < 95.0f)
       ++heldHeavy;
   }
-  const bool guardOpen = b.action == 5 && b.guard == 0;
-  if (guardOpen && heldHeavy > 0 && p->action == 1) {
+  const bool guardOpen = b.action == BOSS_EXHAUSTED && b.guard == 0;
+  if (guardOpen && heldHeavy > 0 && p->action == PLAYER_ATTRACTING) {
     keys_.attract = true;
     keys_.reflect = !last_.reflect;
     return;
   }
   // Between barrages: stand at a fair distance below the boss.
   const float d = Distance(p->x, p->y, b.x, b.y);
-  const bool barrage = b.action == 4 || (b.action == 2 && b.auxD > 1200.0f) || b.action == 5;
-  if (!barrage || p->action == 2) {
-    if (p->action == 2) return;
+  const bool barrage = b.action == BOSS_BARRAGE ||
+                       (b.action == BOSS_GATHERING && b.auxD > 1200.0f) ||
+                       b.action == BOSS_EXHAUSTED;
+  if (!barrage || p->action == PLAYER_REFLECTING) {
+    if (p->action == PLAYER_REFLECTING) return;
     if (d > 260.0f || d < 140.0f) {
       const float k = 200.0f / std::max(d, 1.0f);
       WalkTo({b.x + (p->x - b.x) * k, b.y + (p->y - b.y) * k}, 20.0f);
@@ -507,8 +513,8 @@ void JourneyBot::FightBoss() {
   }
   // Hold the tornado and turn it toward the boss.
   // After a reflect the tornado comes back only with a fresh press.
-  keys_.attract = p->attractState != 3;
-  if (p->action != 1) return;
+  keys_.attract = p->attractState != ATTRACT_CANCELLED;
+  if (p->action != PLAYER_ATTRACTING) return;
   const float want = AimHeading(p->x, p->y, b.x, b.y);
   const float off = WrapDegrees(want - p->angle);
   if (std::fabs(off) < 1.6f) return;
