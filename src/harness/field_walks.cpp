@@ -138,6 +138,18 @@ void WalkMap::Reopen(int cell) {
   if (cell >= 0 && cell < CELLS) open_[size_t(cell)] = 1;
 }
 
+std::vector<int> SquaresHolding(const WalkMap& map, int column, int row, int footprint) {
+  std::vector<int> squares;
+  for (int c = column - footprint + 1; c <= column; ++c)
+    for (int r = row - footprint + 1; r <= row; ++r) {
+      bool open = true;
+      for (int i = 0; i < footprint; ++i)
+        for (int j = 0; j < footprint; ++j) open = open && map.Open(c + i, r + j);
+      if (open) squares.push_back(WalkCell(c, r));
+    }
+  return squares;
+}
+
 std::vector<WalkStep> FindCellWalk(const WalkMap& map, const std::vector<int>& starts, int goal,
                                    const WalkRules& rules, const std::vector<WalkDoor>& doors) {
   if (goal < 0 || goal >= CELLS) return {};

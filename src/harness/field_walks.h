@@ -63,6 +63,11 @@ struct WalkStep {
   int door;
 };
 
+// The open squares of `footprint` cells a side that hold the cell (column,
+// row): where a walker of that size standing there may be, the top-left
+// cells column by column.
+std::vector<int> SquaresHolding(const WalkMap& map, int column, int row, int footprint);
+
 // The cheapest walk from one of `starts` (pushed as given, open or not) to
 // a square that holds the cell `goal`: straight steps cost 10, diagonal 14,
 // plus the rule's wall cost; doors are taken on the way but never on the

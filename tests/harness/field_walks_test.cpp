@@ -173,6 +173,15 @@ TEST(FieldWalks, DoorsClosedCellsAndTheMapsEdge) {
   map.Reopen(WalkCell(6, 10));
   EXPECT_TRUE(ReachedCells(map, {WalkCell(5, 10)}, rules)[size_t(WalkCell(7, 10))]);
 
+  // The squares a party of two standing on a cell may fill: all four in the
+  // open, only the one inside against the rock of a corner.
+  const WalkMap open(Drawn().Reader());
+  EXPECT_EQ(SquaresHolding(open, 5, 5, 2),
+            (std::vector<int>{WalkCell(4, 4), WalkCell(4, 5), WalkCell(5, 4), WalkCell(5, 5)}));
+  EXPECT_EQ(SquaresHolding(open, 1, 1, 2), std::vector<int>{WalkCell(1, 1)});
+  EXPECT_EQ(SquaresHolding(open, 1, 1, 1), std::vector<int>{WalkCell(1, 1)});
+  EXPECT_EQ(SquaresHolding(open, 0, 0, 1), std::vector<int>{});
+
   // The edge of the map: open floor up to it, a wall beyond it; a goal
   // outside has no walk.
   Drawn edge;

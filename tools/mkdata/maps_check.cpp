@@ -43,13 +43,7 @@ std::vector<int> PartyPath(const MapReader& map, int stage, float x, float y, bo
   const StageStart& st = stageStarts[stage];
   if (!st.setsCamera) return {};
   const WalkMap walk(map, breakRocks);
-  const int sc = int(st.x) / 80, sr = int(st.y) / 80;
-  std::vector<int> starts;
-  for (int dc = -1; dc <= 0; ++dc)
-    for (int dr = -1; dr <= 0; ++dr)
-      if (walk.Open(sc + dc, sr + dr) && walk.Open(sc + dc + 1, sr + dr) &&
-          walk.Open(sc + dc, sr + dr + 1) && walk.Open(sc + dc + 1, sr + dr + 1))
-        starts.push_back(WalkCell(sc + dc, sr + dr));
+  const std::vector<int> starts = SquaresHolding(walk, int(st.x) / 80, int(st.y) / 80, 2);
   WalkRules party;
   party.footprint = 2;
   party.breadthFirst = true;

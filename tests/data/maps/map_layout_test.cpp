@@ -14,7 +14,6 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <queue>
 #include <string>
 #include <vector>
 
@@ -55,17 +54,17 @@ const Grid& MapOf(int stage) {
   return *grid;
 }
 
-// Open floor: not a wall class, not class 4 growth (spawns avoid it too).
+// Open floor: no wall tile, so not class 4 growth either (spawns avoid it too).
 bool Open(const Grid& g, int c, int r) {
   if (c < 0 || r < 0 || c >= MAP_CELLS || r >= MAP_CELLS) return false;
-  int k = g[c][r].terrainClass;
-  return k < 0 || k > 4;
+  return !HasWallTile(g[c][r].terrainClass);
 }
 
-// Walkable for the reach test: open or low growth, which blocks nothing.
-bool Walkable(const Grid& g, int c, int r) {
-  if (c < 0 || r < 0 || c >= MAP_CELLS || r >= MAP_CELLS) return false;
-  return g[c][r].terrainClass >= 4;
+TerrainReader ReaderOf(const Grid& g) {
+  return [&g](int c, int r) {
+    if (c < 0 || r < 0 || c >= MAP_CELLS || r >= MAP_CELLS) return TerrainCell{-1, -1};
+    return TerrainCell{g[c][r].terrainClass, g[c][r].tilePattern};
+  };
 }
 
 struct Place {
@@ -171,47 +170,22 @@ const Scatter kScatters[] = {
     {7, 12520, 1000, 200, "the ant swarm"},
 };
 
-// Walkable, or a cracked rock (round wall of pattern 0 or 2) that the
-// reflect field breaks: the ants' nest lies behind such boulders.
-bool Passable(const Grid& g, int c, int r) {
-  if (Walkable(g, c, r)) return true;
-  if (c < 0 || r < 0 || c >= MAP_CELLS || r >= MAP_CELLS) return false;
-  return g[c][r].terrainClass == 1 && (g[c][r].tilePattern == 0 || g[c][r].tilePattern == 2);
-}
-
-// A 2 x 2 block of passable cells with its top-left at (c, r).
-bool BlockWalkable(const Grid& g, int c, int r) {
-  return Passable(g, c, r) && Passable(g, c + 1, r) && Passable(g, c, r + 1) &&
-         Passable(g, c + 1, r + 1);
-}
-
-// Cells covered by 2 x 2 passable blocks joined side by side to the block
-// holding (sx, sy): where a party of two fits. (That every exit is reached
-// without breaking a rock is the layout checks' part.)
+// Cells covered by 2 x 2 blocks of walkable cells (cracked rocks, which the
+// reflect field breaks, count: the ants' nest lies behind such boulders)
+// joined side by side to the block holding (sx, sy): where a party of two
+// fits. (That every exit is reached without breaking a rock is the layout
+// checks' part.)
 std::vector<std::vector<bool>> ReachFrom(const Grid& g, float sx, float sy) {
-  std::vector<std::vector<bool>> block(MAP_CELLS, std::vector<bool>(MAP_CELLS, false));
+  const WalkMap map(ReaderOf(g), true);
+  WalkRules party;
+  party.footprint = 2;
+  const std::vector<bool> blocks =
+      ReachedCells(map, SquaresHolding(map, int(sx) / 80, int(sy) / 80, 2), party);
   std::vector<std::vector<bool>> cell(MAP_CELLS, std::vector<bool>(MAP_CELLS, false));
-  std::queue<std::pair<int, int>> todo;
-  int c0 = int(sx) / 80, r0 = int(sy) / 80;
-  for (int dc = -1; dc <= 0; ++dc)
-    for (int dr = -1; dr <= 0; ++dr)
-      if (BlockWalkable(g, c0 + dc, r0 + dr)) {
-        block[c0 + dc][r0 + dr] = true;
-        todo.push({c0 + dc, r0 + dr});
-      }
-  while (!todo.empty()) {
-    auto [c, r] = todo.front();
-    todo.pop();
-    for (int i = 0; i < 4; ++i) cell[c + i % 2][r + i / 2] = true;
-    const int steps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-    for (auto& s : steps) {
-      int nc = c + s[0], nr = r + s[1];
-      if (nc < 0 || nr < 0 || nc >= MAP_CELLS - 1 || nr >= MAP_CELLS - 1) continue;
-      if (block[nc][nr] || !BlockWalkable(g, nc, nr)) continue;
-      block[nc][nr] = true;
-      todo.push({nc, nr});
-    }
-  }
+  for (int c = 0; c + 1 < MAP_CELLS; ++c)
+    for (int r = 0; r + 1 < MAP_CELLS; ++r)
+      if (blocks[size_t(WalkCell(c, r))])
+        for (int i = 0; i < 4; ++i) cell[c + i % 2][r + i / 2] = true;
   return cell;
 }
 
@@ -316,16 +290,9 @@ TEST(MapLayoutTest, TheFirstMapOffersEveryKindOfWall) {
     bool found = false;
     for (int c = 1; c < MAP_CELLS - 1 && !found; ++c)
       for (int r = 1; r < MAP_CELLS - 1 && !found; ++r)
-        found = k.is(g[c][r]) && Walkable(g, c - 1, r);
+        found = k.is(g[c][r]) && !StopsWalker(g[c - 1][r].terrainClass);
     EXPECT_TRUE(found) << k.name << " next to the way";
   }
-}
-
-MapReader ReaderOf(const Grid& g) {
-  return [&g](int c, int r) {
-    if (c < 0 || r < 0 || c >= MAP_CELLS || r >= MAP_CELLS) return CellLook{-1, -1};
-    return CellLook{g[c][r].terrainClass, g[c][r].tilePattern};
-  };
 }
 
 // Every stage of the tables on the map files as written: the generator's
