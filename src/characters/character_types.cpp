@@ -32,4 +32,5 @@ void RegisterCharacterTypes() {
   RegisterType(TORNADO_TYPE);
   RegisterType(CAPTURED_BALL_TYPE);
   RegisterType(HIDDEN_BLOCK_TYPE);
+  RegisterType(SNOW_HARE_TYPE);
 }

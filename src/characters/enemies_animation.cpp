@@ -40,9 +40,6 @@ int ShooterDirOffset(int dir) {
   }
 }
 
-// Side-facing sprites face left in the sheets.
-void FaceSideways(ObjectRecord& e) { e.flip = e.dir >= 1 && e.dir <= 3 ? 1 : 0; }
-
 void AntCells(ObjectRecord& e) {
   const int o = DirOffset(e.dir);
   int cell;

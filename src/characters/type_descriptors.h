@@ -33,6 +33,7 @@ extern const TypeDescriptor ROCK_SHARD_TYPE;
 extern const TypeDescriptor SHIELD_TYPE;
 extern const TypeDescriptor TORNADO_TYPE;
 extern const TypeDescriptor CAPTURED_BALL_TYPE;
+extern const TypeDescriptor SNOW_HARE_TYPE;
 
 // Registers every type of the characters (the trigger is the story's).
 void RegisterCharacterTypes();

@@ -34,5 +34,6 @@ enum ObjectType : int {
   SHIELD = 27,
   TORNADO = 28,
   CAPTURED_BALL = 29,
+  SNOW_HARE = 30,
   OBJECT_TYPE_COUNT,  // one past the last code
 };

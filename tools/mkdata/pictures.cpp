@@ -102,6 +102,7 @@ const SheetFile kPictureFiles[] = {
     Sheet("pict/キャラ/往復.png", PaintShuttlerCell),
     Sheet("pict/キャラ/CHARA_E_SUITS.png", PaintSuitCell),
     Sheet("pict/キャラ/BallZako.png", PaintBallEnemyCell),
+    Sheet("pict/キャラ/YukiUsagi.png", PaintSnowHareCell),
     Sheet("pict/キャラ/boss1.png", PaintBossCell),
     Sheet("pict/エフェクト/attack4.png", PaintAttackCell),
     Sheet("pict/エフェクト/ItemWeapon.png", PaintItemCell),

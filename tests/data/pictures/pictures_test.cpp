@@ -135,6 +135,7 @@ const PictureSize kManifest[] = {
     {"pict/キャラ/jannku.bmp", 64, 64},
     {"pict/キャラ/bakuha.png", 1920, 192},
     {"pict/キャラ/mash.png", 384, 384},
+    {"pict/キャラ/YukiUsagi.png", 384, 96},
     {"pict/エフェクト/CHARA_BROKEN_ROCK.bmp", 768, 128},
     {"pict/エフェクト/tatumaki.png", 768, 1280},
 };
