@@ -22,6 +22,9 @@ constexpr float HOP_HEIGHT = 22.0f;
 constexpr EnemyStart SNOW_HARE_START = {
     .radius = 26, .hp = 8, .speed = 2.5f, .reach = 420, .slot1 = 6, .frame = 0, .cullMargin = 56};
 
+// Rolled up by the tornado it makes the pale ball.
+int SnowHareBallCell(const ObjectRecord&) { return 9; }
+
 void StartHop(int index, ObjectRecord& e) {
   FaceObject(index, gs.playerIndex);
   e.action = 4;
@@ -87,4 +90,5 @@ const TypeDescriptor SNOW_HARE_TYPE = {
     .decide = SnowHareBrain,
     .animate = AnimateSnowHare,
     .depthOffset = 24.0f,
-    .shadow = true};
+    .shadow = true,
+    .ballCell = SnowHareBallCell};

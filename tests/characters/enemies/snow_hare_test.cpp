@@ -3,6 +3,7 @@
 // the contact machinery like the others.
 #include <cmath>
 
+#include "characters/abilities.h"
 #include "characters/enemies/enemy_fixture.h"
 #include "frame/assets.h"
 #include "objects/contact.h"
@@ -57,6 +58,18 @@ TEST_F(SnowHare, ItsBumpHurtsRukaLightly) {
     ResolveContacts(player);
   }
   EXPECT_EQ(gs.objects[player].hp, 2);
+}
+
+TEST_F(SnowHare, HeldByTheTornadoItRollsIntoThePaleBall) {
+  const int hare = SpawnReady(SNOW_HARE, 0, 600.0f, 0.0f);
+  for (int n = 0; n < CAPTURE_FRAMES; ++n) CaptureStep(hare);
+  Frame();  // its death step: no burst for a captured enemy
+  EXPECT_EQ(CountObjects(SNOW_HARE), 0);
+  EXPECT_EQ(CountObjects(EXPLOSION), 0);
+  const int ball = FindObject(CAPTURED_BALL, SNOW_HARE);
+  ASSERT_GE(ball, 0);
+  UpdateCapturedBall(ball);
+  EXPECT_EQ(gs.objects[ball].frame, 9);
 }
 
 // What the lower layers ask of it comes from its descriptor alone.
