@@ -6,6 +6,7 @@
 set(RUKA_LAYERS frame objects field characters story frontend loop)
 set(RUKA_STATE_HEADERS
   objects/objects_state.h objects/effect_entry.h objects/object_record.h
+  objects/object_type_codes.h
   field/field_state.h
   characters/characters_state.h
   story/story_state.h story/event_text.h story/message_window.h

@@ -5,6 +5,7 @@
 #include "characters/abilities.h"
 #include "characters/behaviours.h"
 #include "characters/object_types.h"
+#include "characters/type_descriptors.h"
 #include "field/map_collision.h"
 #include "objects/contact.h"
 #include "objects/effect_kinds.h"
@@ -13,6 +14,7 @@
 #include "objects/fx_math.h"
 #include "objects/motion.h"
 #include "objects/object_pool.h"
+#include "objects/type_hooks.h"
 
 namespace {
 
@@ -22,14 +24,10 @@ constexpr int FADE_IN_FRAMES = 5;
 constexpr float OFF_SCREEN_MARGIN = 1000.0f;
 constexpr int AGE_WRAP = 99999999;
 
+// The look of the enemy it was rolled from (its type in the ball's variant).
 int BallCell(const ObjectRecord& b) {
-  switch (b.variant) {
-    case ANT: return b.frameBase + int(b.param1);
-    case SHUTTLER: return 3 * b.frameBase + (b.param1 != 0.0f ? 1 : 0);
-    case SUIT: return 4 * b.frameBase;
-    case BALL_ENEMY: return 2 * b.frameBase;
-    default: return 0;
-  }
+  const BallCellChoice cell = DescriptorOf(b.variant).ballCell;
+  return cell ? cell(b) : 0;
 }
 
 void InitBall(int object) {
@@ -154,3 +152,9 @@ float AimBall(int ball, int referenceIndex, bool useCone) {
   b.param2 = 1.0f;
   return std::atan2(b.y - gs.objects[best].y, b.x - gs.objects[best].x);
 }
+
+const TypeDescriptor CAPTURED_BALL_TYPE = {
+    .type = CAPTURED_BALL,
+    .name = "CAPTURED_BALL",
+    .sheet = {"./mydat/pict/キャラ/ZakoBall.png", 10, 2, 5, 96, 96},
+    .shadowScale = 0.7f};

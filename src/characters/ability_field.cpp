@@ -3,6 +3,7 @@
 #include "characters/abilities.h"
 #include "characters/behaviours.h"
 #include "characters/object_types.h"
+#include "characters/type_descriptors.h"
 #include "field/map_collision.h"
 #include "frame/sounds.h"
 #include "objects/contact.h"
@@ -112,3 +113,8 @@ void UpdateOffsetField(int object) {
   }
   f.age = f.age + 1 >= AGE_WRAP ? 0 : f.age + 1;
 }
+
+const TypeDescriptor OFFSET_FIELD_TYPE = {
+    .type = OFFSET_FIELD,
+    .name = "OFFSET_FIELD",
+    .sheet = {"./mydat/pict/エフェクト/offsetEff.pkd", 6, 6, 1, 192, 192}};

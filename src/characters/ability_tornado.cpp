@@ -6,6 +6,7 @@
 #include "characters/abilities.h"
 #include "characters/behaviours.h"
 #include "characters/object_types.h"
+#include "characters/type_descriptors.h"
 #include "field/map_collision.h"
 #include "frame/sounds.h"
 #include "objects/contact.h"
@@ -121,3 +122,8 @@ void CaptureStep(int enemy) {
   SpawnObject(CAPTURED_BALL, e.type, e.x, e.y, e.dir, -1, float(e.variant), -1.0f, -1.0f, -1.0f, -1,
               -1, 0.0f);
 }
+
+const TypeDescriptor TORNADO_TYPE = {
+    .type = TORNADO,
+    .name = "TORNADO",
+    .sheet = {"./mydat/pict/エフェクト/tatumaki.png", 12, 3, 4, 256, 320}};

@@ -3,6 +3,7 @@
 
 #include "characters/behaviours.h"
 #include "characters/object_types.h"
+#include "characters/type_descriptors.h"
 #include "frame/game_state.h"
 #include "objects/contact.h"
 
@@ -69,3 +70,8 @@ void UpdateAreaExit(int index) {
   if (++o.age > 999998) o.age = 1;
   ResolveContacts(index);
 }
+
+const TypeDescriptor AREA_EXIT_TYPE = {
+    .type = AREA_EXIT,
+    .name = "AREA_EXIT",
+    .sheet = {"./mydat/pict/キャラ/エリア移動.pkd", 2, 2, 1, 80, 80}};

@@ -4,6 +4,7 @@
 #include "characters/behaviours.h"
 #include "characters/enemies_common.h"
 #include "characters/object_types.h"
+#include "characters/type_descriptors.h"
 #include "frame/game_state.h"
 #include "objects/object_pool.h"
 
@@ -92,3 +93,8 @@ void UpdateAttack(int object) {
     default: break;
   }
 }
+
+const TypeDescriptor ENEMY_ATTACK_TYPE = {
+    .type = ENEMY_ATTACK,
+    .name = "ENEMY_ATTACK",
+    .sheet = {"./mydat/pict/エフェクト/attack4.png", 24, 8, 3, 192, 192}};

@@ -6,6 +6,7 @@
 #include "characters/attacks.h"
 #include "characters/enemies_common.h"
 #include "characters/object_types.h"
+#include "characters/type_descriptors.h"
 #include "frame/game_state.h"
 #include "frame/kit.h"
 #include "objects/contact.h"
@@ -140,3 +141,8 @@ void UpdateGasCloud(int object) {
   }
   if (g.hp < 1) ResetObject(object);
 }
+
+const TypeDescriptor GAS_CLOUD_TYPE = {
+    .type = GAS_CLOUD,
+    .name = "GAS_CLOUD",
+    .sheet = {"./mydat/pict/エフェクト/mokumoku.pkd", 1, 1, 1, 64, 64}};

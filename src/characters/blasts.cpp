@@ -3,6 +3,7 @@
 #include "characters/behaviours.h"
 #include "characters/enemies.h"
 #include "characters/object_types.h"
+#include "characters/type_descriptors.h"
 #include "frame/game_state.h"
 #include "frame/kit.h"
 #include "objects/object_pool.h"
@@ -93,3 +94,12 @@ void UpdateBlast(int index) {
     default: break;
   }
 }
+
+const TypeDescriptor EXPLOSION_TYPE = {
+    .type = EXPLOSION,
+    .name = "EXPLOSION",
+    .sheet = {"./mydat/pict/キャラ/bakuha.png", 10, 10, 1, 192, 192}};
+const TypeDescriptor ROCK_DEBRIS_TYPE = {
+    .type = ROCK_DEBRIS,
+    .name = "ROCK_DEBRIS",
+    .sheet = {"./mydat/pict/エフェクト/CHARA_BROKEN_ROCK.bmp", 4, 4, 1, 128, 128}};

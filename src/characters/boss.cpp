@@ -5,6 +5,7 @@
 #include "characters/boss.h"
 #include "characters/enemies_common.h"
 #include "characters/object_types.h"
+#include "characters/type_descriptors.h"
 #include "frame/game_state.h"
 #include "frame/kit.h"
 #include "objects/effect_kinds.h"
@@ -195,3 +196,12 @@ void BossBrain(int boss) {
     default: break;
   }
 }
+
+const TypeDescriptor BOSS_TYPE = {.type = BOSS,
+                                  .name = "BOSS",
+                                  .sheet = {"./mydat/pict/キャラ/boss1.png", 18, 9, 2, 208, 208},
+                                  .enemyBody = true,
+                                  .init = InitBoss,
+                                  .decide = BossBrain,
+                                  .animate = AnimateBoss,
+                                  .depthOffset = 110.0f};

@@ -3,6 +3,7 @@
 #include "characters/abilities.h"
 #include "characters/companion.h"
 #include "characters/contact_rules.h"
+#include "characters/type_descriptors.h"
 #include "objects/type_hooks.h"
 
 namespace {
@@ -10,6 +11,7 @@ float AimBallSentBack(int ball, int thrower) { return AimBall(ball, thrower, fal
 }  // namespace
 
 void RegisterCharacterHooks() {
+  RegisterCharacterTypes();
   RegisterCharacterContactRules();
   SetHitReaction(COMPANION, HitCompanion);
   SetThrowBackAim(CAPTURED_BALL, AimBallSentBack);

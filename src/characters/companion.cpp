@@ -7,6 +7,7 @@
 #include "characters/behaviours.h"
 #include "characters/companion_internal.h"
 #include "characters/object_types.h"
+#include "characters/type_descriptors.h"
 #include "field/map_collision.h"
 #include "frame/shake.h"
 #include "frame/sounds.h"
@@ -244,3 +245,8 @@ void CalmCompanion() {
       FreeEffect(i);
   }
 }
+
+const TypeDescriptor COMPANION_TYPE = {.type = COMPANION,
+                                       .name = "COMPANION",
+                                       .sheet = {"./mydat/pict/キャラ/hiyo.png", 72, 8, 9, 96, 96},
+                                       .shadowScale = 0.9f};

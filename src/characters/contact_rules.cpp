@@ -2,7 +2,6 @@
 #include "characters/contact_rules.h"
 
 #include <cmath>
-#include <initializer_list>
 
 #include "frame/kit.h"
 #include "frame/sounds.h"
@@ -194,10 +193,6 @@ void TornadoRule(int self, int other, const ObjectRecord& seen) {
   }
 }
 
-void EnemyRuleWhileAlive(int self, int other, const ObjectRecord& seen) {
-  if (gs.objects[self].hp > 0) EnemyRule(self, other, seen);
-}
-
 void GasCloudRule(int self, int other, const ObjectRecord& seen) {
   if (seen.type == TORNADO && gs.objects[self].age > 15) PullTowardTornado(self, other);
 }
@@ -210,11 +205,13 @@ void EnemyAttackRule(int self, int other, const ObjectRecord& seen) {
 
 }  // namespace
 
+void EnemyContactRule(int self, int other, const ObjectRecord& seen) {
+  if (gs.objects[self].hp > 0) EnemyRule(self, other, seen);
+}
+
 void RegisterCharacterContactRules() {
   SetContactRule(PLAYER, PlayerRule);
   SetContactRule(MUSHROOM, MushroomRule);
-  for (ObjectType enemy : {ANT, SHOOTER, CHARGER, SHUTTLER, SUIT, BALL_ENEMY})
-    SetContactRule(enemy, EnemyRuleWhileAlive);
   SetContactRule(COMPANION, CompanionRule);
   SetContactRule(GAS_CLOUD, GasCloudRule);
   SetContactRule(ENEMY_ATTACK, EnemyAttackRule);

@@ -1,11 +1,11 @@
-// The frame every enemy (types 3..9) shares: start-up delay, initialisation,
-// motion, the decision step, contacts, animation and death.
+// The frame every enemy body shares: start-up delay, initialisation, motion,
+// the decision step, contacts, animation and death. What differs by type is
+// in the type's descriptor.
 #include "characters/enemies.h"
 
 #include "characters/abilities.h"
 #include "characters/behaviours.h"
 #include "characters/boss.h"
-#include "characters/enemies_brains.h"
 #include "characters/enemies_common.h"
 #include "characters/object_types.h"
 #include "field/map_collision.h"
@@ -17,10 +17,26 @@
 #include "objects/geometry.h"
 #include "objects/motion.h"
 #include "objects/object_pool.h"
+#include "objects/type_hooks.h"
 
 namespace {
 
 constexpr int AGE_WRAP = 99999999;
+
+// The values of the type's descriptor, after the ones every enemy shares.
+void ApplyStart(ObjectRecord& e, const EnemyStart& v, float depth) {
+  e.radius = v.radius;
+  e.hp = v.hp;
+  e.speed = v.speed;
+  if (v.reach >= 0) e.gaugeA = e.gaugeB = v.reach;
+  if (v.strikeReach >= 0) e.gaugeC = e.gaugeD = v.strikeReach;
+  e.slot1 = v.slot1;
+  if (v.frame >= 0) e.frameBase = e.frame = v.frame;
+  e.sortY = e.y + depth;
+  e.cullMargin = v.cullMargin;
+  e.knockPower = 20.0f;
+  e.slotIndex = 0;
+}
 
 void InitEnemy(int index) {
   ObjectRecord& e = gs.objects[index];
@@ -41,7 +57,10 @@ void InitEnemy(int index) {
   e.auxD = 0.0f;
   e.workI = 0;
   e.explodeOnDeath = 1;
-  InitEnemyType(index);
+  const TypeDescriptor& type = DescriptorOf(e.type);
+  if (type.start) ApplyStart(e, *type.start, type.depthOffset);
+  if (type.init) type.init(index);
+  if (type.shadow) SpawnShadow(index);
   e.age = 0;
   e.hpMax = e.hp;
 }
@@ -74,30 +93,9 @@ void DecisionStep(int index) {
     CaptureStep(index);
   } else {
     e.auxFlag3 = e.type == BOSS ? 0 : 1;
-    switch (e.type) {
-      case ANT: AntBrain(index); break;
-      case SHOOTER: ShooterBrain(index); break;
-      case CHARGER: ChargerBrain(index); break;
-      case SHUTTLER: ShuttlerBrain(index); break;
-      case SUIT: SuitBrain(index); break;
-      case BALL_ENEMY: BallEnemyBrain(index); break;
-      case BOSS: BossBrain(index); break;
-      default: break;
-    }
+    if (ObjectUpdate decide = DescriptorOf(e.type).decide) decide(index);
   }
   FlingMotion(e);
-}
-
-float DepthOffset(int type) {
-  switch (type) {
-    case ANT: return 16.0f;
-    case SHOOTER:
-    case SUIT: return 30.0f;
-    case CHARGER: return 12.0f;
-    case SHUTTLER: return 24.0f;
-    case BOSS: return 110.0f;
-    default: return 0.0f;
-  }
 }
 
 void EnemyDeath(int index) {
@@ -166,7 +164,7 @@ void DropItem(float x, float y, int ownerType) {
 
 void UpdateEnemy(int object) {
   ObjectRecord* p = LiveObject(object);
-  if (p == nullptr || p->type < ANT || p->type > BOSS) return;
+  if (p == nullptr || !IsEnemyBody(p->type)) return;
   ObjectRecord& e = *p;
   const int type = e.type;
   if (e.age == -1) {
@@ -186,7 +184,7 @@ void UpdateEnemy(int object) {
       e.y += e.vy;
       if (type != SUIT && type != BOSS) ApplyHitShake(e);
       DecisionStep(object);
-      if (type != BALL_ENEMY) e.sortY = e.y + DepthOffset(type);
+      e.sortY = e.y + DescriptorOf(type).depthOffset;
       e.wasHeld = e.held;
       e.held = 0;
       ResolveContacts(object);

@@ -1,14 +1,15 @@
 // The cells of the ordinary enemies, chosen after their update every frame.
 #include <cmath>
 
-#include "characters/boss.h"
 #include "characters/enemies.h"
+#include "characters/enemies_brains.h"
 #include "characters/enemies_common.h"
 #include "characters/object_types.h"
 #include "frame/game_state.h"
 #include "frame/kit.h"
 #include "objects/effect_kinds.h"
 #include "objects/effect_pool.h"
+#include "objects/type_hooks.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ int ShooterDirOffset(int dir) {
   }
 }
 
-void AnimateAnt(ObjectRecord& e) {
+void AntCells(ObjectRecord& e) {
   const int o = DirOffset(e.dir);
   int cell;
   if (e.action == 2 || e.action == 3)
@@ -54,12 +55,12 @@ void AnimateAnt(ObjectRecord& e) {
   e.frame = cell;
 }
 
-void AnimateShooter(ObjectRecord& e) {
+void ShooterCells(ObjectRecord& e) {
   const int s = e.action == 2 ? (e.age / 4) % 2 : (e.age / 8) % 2;
   e.frame = e.frameBase + ShooterDirOffset(e.dir) + s;
 }
 
-void AnimateCharger(ObjectRecord& e) {
+void ChargerCells(ObjectRecord& e) {
   const int o = DirOffset(e.dir);
   if (e.action == 2) {
     const int row = (e.workG / 7) % 7;
@@ -72,7 +73,7 @@ void AnimateCharger(ObjectRecord& e) {
   }
 }
 
-void AnimateShuttler(ObjectRecord& e) {
+void ShuttlerCells(ObjectRecord& e) {
   const int rolling = (e.age / 8) % 6;
   if (e.variant == 0)
     e.frame = e.action == 4 ? 6 + rolling : 1;
@@ -127,7 +128,7 @@ int RearmCell(int index, const ObjectRecord& e) {
   return 9;
 }
 
-void AnimateSuit(int index, ObjectRecord& e) {
+void SuitCells(int index, ObjectRecord& e) {
   e.drawX = e.x;
   e.drawY = e.y;
   if (e.variant == 0 && e.action == 7) {
@@ -138,7 +139,7 @@ void AnimateSuit(int index, ObjectRecord& e) {
   e.frame = e.variant == 0 ? cell + 5 : cell;
 }
 
-void AnimateBallEnemy(ObjectRecord& e) {
+void BallEnemyCells(ObjectRecord& e) {
   e.auxC += std::sin(static_cast<float>(e.age) * 0.0471239f) * 0.2f;
   e.drawY = e.y - e.auxC;
   e.sortY = e.y + 30.0f;
@@ -154,18 +155,28 @@ void AnimateBallEnemy(ObjectRecord& e) {
 }  // namespace
 
 void AnimateEnemy(int enemy) {
-  ObjectRecord* p = LiveObject(enemy);
-  if (p == nullptr) return;
-  ObjectRecord& e = *p;
-  if (e.type >= ANT && e.type <= CHARGER) e.flip = e.dir >= 1 && e.dir <= 3 ? 1 : 0;
-  switch (e.type) {
-    case ANT: AnimateAnt(e); break;
-    case SHOOTER: AnimateShooter(e); break;
-    case CHARGER: AnimateCharger(e); break;
-    case SHUTTLER: AnimateShuttler(e); break;
-    case SUIT: AnimateSuit(enemy, e); break;
-    case BALL_ENEMY: AnimateBallEnemy(e); break;
-    case BOSS: AnimateBoss(enemy); break;
-    default: break;
-  }
+  const ObjectRecord* e = LiveObject(enemy);
+  if (e == nullptr) return;
+  if (ObjectUpdate animate = DescriptorOf(e->type).animate) animate(enemy);
 }
+
+void AnimateAnt(int enemy) {
+  FaceSideways(gs.objects[enemy]);
+  AntCells(gs.objects[enemy]);
+}
+
+void AnimateShooter(int enemy) {
+  FaceSideways(gs.objects[enemy]);
+  ShooterCells(gs.objects[enemy]);
+}
+
+void AnimateCharger(int enemy) {
+  FaceSideways(gs.objects[enemy]);
+  ChargerCells(gs.objects[enemy]);
+}
+
+void AnimateShuttler(int enemy) { ShuttlerCells(gs.objects[enemy]); }
+
+void AnimateSuit(int enemy) { SuitCells(enemy, gs.objects[enemy]); }
+
+void AnimateBallEnemy(int enemy) { BallEnemyCells(gs.objects[enemy]); }

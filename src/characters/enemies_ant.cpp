@@ -2,9 +2,11 @@
 // a panicking companion away from the player.
 #include <cmath>
 
+#include "characters/contact_rules.h"
 #include "characters/enemies.h"
 #include "characters/enemies_brains.h"
 #include "characters/enemies_common.h"
+#include "characters/type_descriptors.h"
 #include "frame/game_state.h"
 #include "objects/contact.h"
 #include "objects/effect_kinds.h"
@@ -134,3 +136,41 @@ void AntBrain(int index) {
   }
   NoticePanic(index, e);
 }
+
+namespace {
+
+constexpr EnemyStart ANT_START = {.radius = 40,
+                                  .hp = 16,
+                                  .speed = 2.0f,
+                                  .reach = 500,
+                                  .strikeReach = 60,
+                                  .slot1 = 3,
+                                  .frame = 5,
+                                  .cullMargin = 64};
+
+// The guard ant (variant 1) is tougher, faster, sees farther and deflects every hit.
+void StartAnt(int index) {
+  ObjectRecord& e = gs.objects[index];
+  if (e.variant != 1) return;
+  e.hp = 32;
+  e.speed = 3.0f;
+  e.gaugeA = e.gaugeB = 2400;
+  e.guard = 3;
+}
+
+int AntBallCell(const ObjectRecord& b) { return b.frameBase + int(b.param1); }
+
+}  // namespace
+
+const TypeDescriptor ANT_TYPE = {.type = ANT,
+                                 .name = "ANT",
+                                 .sheet = {"./mydat/pict/キャラ/ZakoAri.pkd", 30, 5, 6, 128, 128},
+                                 .enemyBody = true,
+                                 .contactRule = EnemyContactRule,
+                                 .start = &ANT_START,
+                                 .init = StartAnt,
+                                 .decide = AntBrain,
+                                 .animate = AnimateAnt,
+                                 .depthOffset = 16.0f,
+                                 .shadow = true,
+                                 .ballCell = AntBallCell};

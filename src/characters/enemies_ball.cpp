@@ -1,8 +1,10 @@
 // The ball enemy (type 8): sleeps until a target comes near, then rolls
 // after it with a body-contact attack.
+#include "characters/contact_rules.h"
 #include "characters/enemies.h"
 #include "characters/enemies_brains.h"
 #include "characters/enemies_common.h"
+#include "characters/type_descriptors.h"
 #include "frame/game_state.h"
 #include "objects/contact.h"
 
@@ -53,3 +55,28 @@ void BallEnemyBrain(int index) {
   }
   e.auxD += 1.0f;
 }
+
+namespace {
+
+constexpr EnemyStart BALL_ENEMY_START = {
+    .radius = 30, .hp = 16, .speed = 1.7f, .reach = 400, .slot1 = 6, .frame = 0, .cullMargin = 56};
+
+void StartBallEnemy(int index) { gs.objects[index].auxC = 0.0f; }
+
+int BallEnemyBallCell(const ObjectRecord& b) { return 2 * b.frameBase; }
+
+}  // namespace
+
+const TypeDescriptor BALL_ENEMY_TYPE = {
+    .type = BALL_ENEMY,
+    .name = "BALL_ENEMY",
+    .sheet = {"./mydat/pict/キャラ/BallZako.png", 8, 4, 2, 96, 96},
+    .enemyBody = true,
+    .contactRule = EnemyContactRule,
+    .start = &BALL_ENEMY_START,
+    .init = StartBallEnemy,
+    .decide = BallEnemyBrain,
+    .animate = AnimateBallEnemy,
+    .depthOffset = 30.0f,
+    .shadow = true,
+    .ballCell = BallEnemyBallCell};

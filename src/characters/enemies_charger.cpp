@@ -2,10 +2,12 @@
 // in a straight line with a body-contact attack around it.
 #include <cmath>
 
+#include "characters/contact_rules.h"
 #include "characters/enemies.h"
 #include "characters/enemies_brains.h"
 #include "characters/enemies_common.h"
 #include "characters/object_types.h"
+#include "characters/type_descriptors.h"
 #include "frame/game_state.h"
 #include "objects/contact.h"
 #include "objects/effect_kinds.h"
@@ -60,3 +62,29 @@ void ChargerBrain(int index) {
     default: break;
   }
 }
+
+namespace {
+
+constexpr EnemyStart CHARGER_START = {.radius = 30,
+                                      .hp = 24,
+                                      .speed = 2.0f,
+                                      .strikeReach = 310,
+                                      .slot1 = 6,
+                                      .frame = 5,
+                                      .cullMargin = 56};
+
+void StartCharger(int index) { gs.objects[index].workG = 0; }
+
+}  // namespace
+
+const TypeDescriptor CHARGER_TYPE = {
+    .type = CHARGER,
+    .name = "CHARGER",
+    .sheet = {"./mydat/pict/キャラ/ZakoCharge2.pkd", 35, 5, 7, 112, 112},
+    .enemyBody = true,
+    .contactRule = EnemyContactRule,
+    .start = &CHARGER_START,
+    .init = StartCharger,
+    .decide = ChargerBrain,
+    .animate = AnimateCharger,
+    .depthOffset = 12.0f};

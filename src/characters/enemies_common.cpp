@@ -56,6 +56,8 @@ void ApplyHitShake(ObjectRecord& o) {
   o.drawY = o.y;
 }
 
+void FaceSideways(ObjectRecord& o) { o.flip = o.dir >= 1 && o.dir <= 3 ? 1 : 0; }
+
 void ClearWindUpFlash(ObjectRecord& o) {
   o.drawMode = 0;
   o.tintR = 255;

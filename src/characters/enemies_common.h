@@ -28,5 +28,8 @@ void SpawnShadow(int object);
 // The hit shake of a struck enemy: drawX wobbles by workD while workH counts down.
 void ApplyHitShake(ObjectRecord& o);
 
+// Side-facing sprites face left in the sheets: mirrored for dir 1..3.
+void FaceSideways(ObjectRecord& o);
+
 // Plain look after a wind-up: no overlay, near-white tint, opaque.
 void ClearWindUpFlash(ObjectRecord& o);

@@ -1,10 +1,12 @@
 // The shooter (type 4): aims at the player, winds up and fires a volley.
 #include <cmath>
 
+#include "characters/contact_rules.h"
 #include "characters/enemies.h"
 #include "characters/enemies_brains.h"
 #include "characters/enemies_common.h"
 #include "characters/object_types.h"
+#include "characters/type_descriptors.h"
 #include "frame/game_state.h"
 #include "objects/contact.h"
 #include "objects/geometry.h"
@@ -107,3 +109,32 @@ void ShooterBrain(int index) {
     default: break;
   }
 }
+
+namespace {
+
+constexpr EnemyStart SHOOTER_START = {
+    .radius = 30, .hp = 10, .strikeReach = 650, .slot1 = 5, .frame = 0, .cullMargin = 701};
+
+void StartShooter(int index) {
+  ObjectRecord& e = gs.objects[index];
+  if (e.variant == 2) e.gaugeC = e.gaugeD = 900;
+  if (e.variant == 3) {
+    e.gaugeC = e.gaugeD = 240;
+    e.speed = 2.0f;
+  }
+}
+
+}  // namespace
+
+const TypeDescriptor SHOOTER_TYPE = {
+    .type = SHOOTER,
+    .name = "SHOOTER",
+    .sheet = {"./mydat/pict/キャラ/ZakoShot2.png", 30, 10, 3, 112, 112},
+    .enemyBody = true,
+    .contactRule = EnemyContactRule,
+    .start = &SHOOTER_START,
+    .init = StartShooter,
+    .decide = ShooterBrain,
+    .animate = AnimateShooter,
+    .depthOffset = 30.0f,
+    .shadow = true};

@@ -2,10 +2,12 @@
 // stripped of its armour (variant 0) it flees and re-arms after a while.
 #include <cmath>
 
+#include "characters/contact_rules.h"
 #include "characters/enemies.h"
 #include "characters/enemies_brains.h"
 #include "characters/enemies_common.h"
 #include "characters/object_types.h"
+#include "characters/type_descriptors.h"
 #include "frame/game_state.h"
 #include "objects/contact.h"
 #include "objects/effect_kinds.h"
@@ -233,3 +235,36 @@ void UpdateShield(int object) {
   s.age += 1;
   if (owner->frame < 5 || s.age >= 50) ResetObject(object);
 }
+
+namespace {
+
+constexpr EnemyStart SUIT_START = {.radius = 35,
+                                   .hp = 1,
+                                   .speed = 1.5f,
+                                   .reach = 550,
+                                   .strikeReach = 200,
+                                   .slot1 = 7,
+                                   .frame = 0,
+                                   .cullMargin = 56};
+
+int SuitBallCell(const ObjectRecord& b) { return 4 * b.frameBase; }
+
+}  // namespace
+
+const TypeDescriptor SUIT_TYPE = {
+    .type = SUIT,
+    .name = "SUIT",
+    .sheet = {"./mydat/pict/キャラ/CHARA_E_SUITS.png", 15, 5, 3, 128, 128},
+    .shadowScale = 1.8f,
+    .enemyBody = true,
+    .contactRule = EnemyContactRule,
+    .start = &SUIT_START,
+    .decide = SuitBrain,
+    .animate = AnimateSuit,
+    .depthOffset = 30.0f,
+    .shadow = true,
+    .ballCell = SuitBallCell};
+const TypeDescriptor SHIELD_TYPE = {
+    .type = SHIELD,
+    .name = "SHIELD",
+    .sheet = {"./mydat/pict/キャラ/CHARA_E_SUITS.png", 15, 5, 3, 128, 128}};

@@ -4,6 +4,7 @@
 
 #include "characters/behaviours.h"
 #include "characters/object_types.h"
+#include "characters/type_descriptors.h"
 #include "frame/game_state.h"
 #include "objects/object_pool.h"
 
@@ -73,3 +74,10 @@ void UpdateJunkOrItem(int index) {
     ResetObject(index);
   }
 }
+
+const TypeDescriptor ITEM_TYPE = {
+    .type = ITEM,
+    .name = "ITEM",
+    .sheet = {"./mydat/pict/エフェクト/ItemWeapon.png", 7, 7, 1, 32, 32}};
+const TypeDescriptor JUNK_TYPE = {
+    .type = JUNK, .name = "JUNK", .sheet = {"./mydat/pict/キャラ/jannku.bmp", 1, 1, 1, 64, 64}};

@@ -3,6 +3,7 @@
 #include "characters/behaviours.h"
 #include "characters/enemies_common.h"
 #include "characters/object_types.h"
+#include "characters/type_descriptors.h"
 #include "frame/game_state.h"
 #include "frame/kit.h"
 #include "objects/contact.h"
@@ -117,3 +118,8 @@ void UpdateMushroom(int object) {
   m.age = m.age >= AGE_WRAP ? 0 : m.age + 1;
   m.frame = Cell(m);
 }
+
+const TypeDescriptor MUSHROOM_TYPE = {.type = MUSHROOM,
+                                      .name = "MUSHROOM",
+                                      .sheet = {"./mydat/pict/キャラ/mash.png", 16, 4, 4, 96, 96},
+                                      .shadowScale = 1.3f};

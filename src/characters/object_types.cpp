@@ -7,6 +7,7 @@
 #include "characters/footprints.h"
 #include "characters/player.h"
 #include "characters/signs.h"
+#include "characters/type_descriptors.h"
 #include "field/scene.h"
 #include "frame/game_state.h"
 #include "objects/motion.h"
@@ -197,3 +198,5 @@ void SetEmote(int object, int code) {
   o.emote = code;
   if (o.type != BOSS && o.age != -1) o.age = 0;
 }
+
+const TypeDescriptor HIDDEN_BLOCK_TYPE = {.type = HIDDEN_BLOCK, .name = "HIDDEN_BLOCK"};

@@ -4,6 +4,7 @@
 #include "characters/behaviours.h"
 #include "characters/footprints.h"
 #include "characters/object_types.h"
+#include "characters/type_descriptors.h"
 #include "field/map_collision.h"
 #include "frame/game_state.h"
 #include "objects/contact.h"
@@ -171,3 +172,8 @@ void UpdatePlayer(int index) {
   o.workG += 8;
   if (o.workG >= 656) o.workG = 100;
 }
+
+const TypeDescriptor PLAYER_TYPE = {.type = PLAYER,
+                                    .name = "PLAYER",
+                                    .sheet = {"./mydat/pict/キャラ/ruka.png", 232, 8, 29, 128, 128},
+                                    .shadowScale = 1.2f};

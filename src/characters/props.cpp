@@ -1,6 +1,7 @@
 // Placed props, and the types no stage or event creates.
 #include "characters/behaviours.h"
 #include "characters/object_types.h"
+#include "characters/type_descriptors.h"
 #include "frame/game_state.h"
 #include "objects/effect_kinds.h"
 #include "objects/effect_pool.h"
@@ -31,3 +32,24 @@ void UpdateProp(int index) {
 // No stage or event creates these; they stand still.
 void UpdateKyu(int) {}
 void UpdateKaburi(int) {}
+
+const TypeDescriptor SMALL_PROP_TYPE = {
+    .type = SMALL_PROP,
+    .name = "SMALL_PROP",
+    .sheet = {"./mydat/pict/エフェクト/小物.pkd", 14, 14, 1, 144, 144}};
+const TypeDescriptor BLOCK_PROP_TYPE = {
+    .type = BLOCK_PROP,
+    .name = "BLOCK_PROP",
+    .sheet = {"./mydat/pict/エフェクト/矩形置物.pkd", 9, 9, 1, 160, 160}};
+const TypeDescriptor KYU_TYPE = {.type = KYU,
+                                 .name = "KYU",
+                                 .sheet = {"./mydat/pict/キャラ/kyu-.pkd", 16, 8, 2, 112, 112},
+                                 .shadowScale = 1.2f};
+const TypeDescriptor BIG_BLOCK_TYPE = {
+    .type = BIG_BLOCK,
+    .name = "BIG_BLOCK",
+    .sheet = {"./mydat/pict/エフェクト/BigRectangle.png", 2, 2, 1, 640, 480}};
+const TypeDescriptor KABURI_TYPE = {.type = KABURI,
+                                    .name = "KABURI",
+                                    .sheet = {"./mydat/pict/キャラ/kaburi.png", 15, 5, 3, 96, 96},
+                                    .shadowScale = 0.9f};

@@ -2,6 +2,7 @@
 // fly until they hit something, meet a wall or leave the area.
 #include "characters/behaviours.h"
 #include "characters/object_types.h"
+#include "characters/type_descriptors.h"
 #include "field/map_collision.h"
 #include "frame/game_state.h"
 #include "frame/shake.h"
@@ -84,3 +85,8 @@ void UpdateRockShard(int index) {
   if (++o.age > 99999999) o.age = 0;
   if (o.hp <= 0) ResetObject(index);
 }
+
+const TypeDescriptor ROCK_SHARD_TYPE = {
+    .type = ROCK_SHARD,
+    .name = "ROCK_SHARD",
+    .sheet = {"./mydat/pict/エフェクト/CHARA_BROKEN_ROCK.bmp", 6, 6, 1, 128, 128}};

@@ -2,6 +2,7 @@
 #include "characters/behaviours.h"
 #include "characters/object_types.h"
 #include "characters/signs.h"
+#include "characters/type_descriptors.h"
 #include "frame/game_state.h"
 #include "frame/sounds.h"
 #include "objects/contact.h"
@@ -155,3 +156,8 @@ void UpdateThutari(int index) {
   AnimateThutari(index);
   if (++o.age > AGE_RESTART) o.age = 0;
 }
+
+const TypeDescriptor THUTARI_TYPE = {.type = THUTARI,
+                                     .name = "THUTARI",
+                                     .sheet = {"./mydat/pict/キャラ/Thutari.pkd", 45, 9, 5, 96, 96},
+                                     .shadowScale = 0.9f};

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int OBJECT_SHEET_BASE = 37;
-
 // The handle of cell `cell` of sheet `sheet`; 0 (draws nothing) outside the tables.
 int SheetHandle(int sheet, int cell) {
   if (sheet < 0 || sheet >= SHEET_SLOTS || cell < 0 || cell >= SHEET_CELLS) return 0;

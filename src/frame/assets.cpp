@@ -5,34 +5,6 @@
 #include "frame/sound_ids.h"
 
 const SheetSpec SHEET_TABLE[] = {
-    {"./mydat/pict/キャラ/ruka.png", 37, 232, 8, 29, 128, 128},
-    {"./mydat/pict/キャラ/hiyo.png", 38, 72, 8, 9, 96, 96},
-    {"./mydat/pict/キャラ/エリア移動.pkd", 39, 2, 2, 1, 80, 80},
-    {"./mydat/pict/キャラ/ZakoAri.pkd", 40, 30, 5, 6, 128, 128},
-    {"./mydat/pict/キャラ/ZakoShot2.png", 41, 30, 10, 3, 112, 112},
-    {"./mydat/pict/キャラ/ZakoCharge2.pkd", 42, 35, 5, 7, 112, 112},
-    {"./mydat/pict/キャラ/往復.png", 43, 18, 6, 3, 96, 96},
-    {"./mydat/pict/キャラ/CHARA_E_SUITS.png", 44, 15, 5, 3, 128, 128},
-    {"./mydat/pict/キャラ/BallZako.png", 45, 8, 4, 2, 96, 96},
-    {"./mydat/pict/エフェクト/attack4.png", 47, 24, 8, 3, 192, 192},
-    {"./mydat/pict/エフェクト/小物.pkd", 49, 14, 14, 1, 144, 144},
-    {"./mydat/pict/エフェクト/矩形置物.pkd", 50, 9, 9, 1, 160, 160},
-    {"./mydat/pict/キャラ/Thutari.pkd", 53, 45, 9, 5, 96, 96},
-    {"./mydat/pict/キャラ/kyu-.pkd", 54, 16, 8, 2, 112, 112},
-    {"./mydat/pict/エフェクト/ItemWeapon.png", 48, 7, 7, 1, 32, 32},
-    {"./mydat/pict/エフェクト/offsetEff.pkd", 55, 6, 6, 1, 192, 192},
-    {"./mydat/pict/エフェクト/BigRectangle.png", 56, 2, 2, 1, 640, 480},
-    {"./mydat/pict/キャラ/boss1.png", 46, 18, 9, 2, 208, 208},
-    {"./mydat/pict/キャラ/kaburi.png", 57, 15, 5, 3, 96, 96},
-    {"./mydat/pict/キャラ/jannku.bmp", 58, 1, 1, 1, 64, 64},
-    {"./mydat/pict/キャラ/bakuha.png", 59, 10, 10, 1, 192, 192},
-    {"./mydat/pict/キャラ/mash.png", 60, 16, 4, 4, 96, 96},
-    {"./mydat/pict/エフェクト/mokumoku.pkd", 61, 1, 1, 1, 64, 64},
-    {"./mydat/pict/エフェクト/CHARA_BROKEN_ROCK.bmp", 62, 4, 4, 1, 128, 128},
-    {"./mydat/pict/エフェクト/CHARA_BROKEN_ROCK.bmp", 63, 6, 6, 1, 128, 128},
-    {"./mydat/pict/キャラ/CHARA_E_SUITS.png", 64, 15, 5, 3, 128, 128},
-    {"./mydat/pict/エフェクト/tatumaki.png", 65, 12, 3, 4, 256, 320},
-    {"./mydat/pict/キャラ/ZakoBall.png", 66, 10, 2, 5, 96, 96},
     {"./mydat/pict/エフェクト/地面8.png", 0, 96, 8, 12, 80, 80},
     {"./mydat/pict/エフェクト/壁6.png", 3, 40, 5, 8, 120, 140},
     {"./mydat/pict/エフェクト/footmark.pkd", 1, 1, 1, 1, 16, 16},
@@ -70,6 +42,9 @@ const int SHEET_TABLE_SIZE = int(sizeof SHEET_TABLE / sizeof SHEET_TABLE[0]);
 
 namespace {
 
+SheetSpec addedSheets[SHEET_SLOTS];
+int addedSheetCount = 0;
+
 struct SoundPathTable {
   const char* path[SE_COUNT];
 };
@@ -91,8 +66,26 @@ const char* SoundEffectPath(int index) {
   return SOUND_PATHS.path[index];
 }
 
+void AddSheet(const SheetSpec& sheet) {
+  if (sheet.slot < 0 || sheet.slot >= SHEET_SLOTS) return;
+  for (int i = 0; i < addedSheetCount; ++i) {
+    if (addedSheets[i].slot == sheet.slot) {
+      addedSheets[i] = sheet;
+      return;
+    }
+  }
+  addedSheets[addedSheetCount++] = sheet;
+}
+
+int SheetRowCount() { return addedSheetCount + SHEET_TABLE_SIZE; }
+
+const SheetSpec& SheetRow(int row) {
+  return row < addedSheetCount ? addedSheets[row] : SHEET_TABLE[row - addedSheetCount];
+}
+
 void LoadAssets() {
-  for (const SheetSpec& s : SHEET_TABLE) {
+  for (int row = 0; row < SheetRowCount(); ++row) {
+    const SheetSpec& s = SheetRow(row);
     if (s.slot < 0 || s.slot >= SHEET_SLOTS || s.cells > SHEET_CELLS) continue;
     LoadImageSheet(s.path, s.cells, s.columns, s.rows, s.cellW, s.cellH, gs.imageSheets[s.slot]);
   }

@@ -16,9 +16,17 @@ struct SheetSpec {
   int cellW, cellH;
 };
 
-// The sheets in load order.
+// The frame's own sheets and the effect kinds', in load order.
 extern const SheetSpec SHEET_TABLE[];
 extern const int SHEET_TABLE_SIZE;
+
+// A sheet given at start-up by a higher layer (each object type's, from its
+// descriptor). These load ahead of the table's, in the order given; giving
+// a slot again replaces its row.
+void AddSheet(const SheetSpec& sheet);
+// Every sheet LoadAssets loads, in load order: the given ones, then the table's.
+int SheetRowCount();
+const SheetSpec& SheetRow(int row);
 
 // Path of a sound effect's file ("" for the unused indices).
 const char* SoundEffectPath(int index);

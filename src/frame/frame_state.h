@@ -29,11 +29,16 @@ enum FadeDirection : int32_t {
   FADE_IN = 1,
 };
 
-constexpr int SHEET_SLOTS = 67;
+// Sheets 0..36 are the frame's own and the effect kinds'; each object type
+// has one more from OBJECT_SHEET_BASE on.
+constexpr int OBJECT_SHEET_BASE = 37;
 constexpr int SHEET_CELLS = 300;
 constexpr int SE_COUNT = 93;
 constexpr int BGM_COUNT = 4;
 
+// The number of object types comes from their code list, which the frame
+// cannot name: the state block that gathers every layer gives it.
+template <int ObjectTypes>
 struct FrameState {
   int32_t sceneState = SCENE_TITLE;
   int32_t keyHeld[256] = {};
@@ -62,7 +67,7 @@ struct FrameState {
   int32_t shakeFrames = 0;
 
   // Asset handles (0 = not loaded).
-  int32_t imageSheets[SHEET_SLOTS][SHEET_CELLS] = {};
+  int32_t imageSheets[OBJECT_SHEET_BASE + ObjectTypes][SHEET_CELLS] = {};
   int32_t seHandles[SE_COUNT] = {};
   int32_t bgmHandles[BGM_COUNT] = {};
 

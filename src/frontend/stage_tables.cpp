@@ -220,6 +220,11 @@ const ObjectPlacement objectPlacements[] = {
     Obj(10, SHUTTLER, 1, 0, 2760, 11320, 4),
     Obj(10, SHUTTLER, 1, 0, 2040, 11160, 4),
     Obj(10, ANT, 0, 6, 1960, 11260),
+    // Snow hares along the way across the snowfield, well short of its exit.
+    Obj(10, SNOW_HARE, 0, 6, 2440, 9960),
+    Obj(10, SNOW_HARE, 0, 6, 2760, 10600),
+    Obj(10, SNOW_HARE, 0, 6, 3000, 10680),
+    Obj(10, SNOW_HARE, 0, 6, 3200, 10440),
     // Stage 11.
     Obj(11, CHARGER, 0, 1, 1400, 10200, 2),
     Obj(11, SHUTTLER, 0, 1, 1640, 10360, 2),

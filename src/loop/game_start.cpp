@@ -12,10 +12,8 @@
 #include "objects/object_pool.h"
 #include "story/story_hooks.h"
 
-namespace {
-
-// The tables are filled once; they hold only function pointers, so a second
-// start of the state leaves them as they are.
+// The tables are filled once; they hold only function pointers and constant
+// descriptors, so a second start of the state leaves them as they are.
 void RegisterLayerHooks() {
   static bool registered = false;
   if (registered) return;
@@ -26,8 +24,6 @@ void RegisterLayerHooks() {
   RegisterStoryHooks();
   RegisterFrontendHooks();
 }
-
-}  // namespace
 
 void InitGameStateBlock() {
   RegisterLayerHooks();

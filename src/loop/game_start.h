@@ -4,3 +4,6 @@
 #pragma once
 
 void InitGameStateBlock();
+// Only the layers' entries in the tables, once (InitGameStateBlock runs it;
+// the data tools need the types' sheets without a game state).
+void RegisterLayerHooks();

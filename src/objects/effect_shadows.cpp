@@ -7,25 +7,11 @@
 #include "objects/entity_access.h"
 #include "objects/fx_math.h"
 #include "objects/object_type.h"
+#include "objects/type_hooks.h"
 
 namespace {
 
 using fx::PI;
-
-float ShadowScale(int type) {
-  switch (type) {
-    case PLAYER:
-    case KYU: return 1.2f;
-    case COMPANION:
-    case THUTARI:
-    case KABURI: return 0.9f;
-    case SHUTTLER:
-    case SUIT: return 1.8f;
-    case MUSHROOM: return 1.3f;
-    case CAPTURED_BALL: return 0.7f;
-    default: return 0.6f;
-  }
-}
 
 // Sideways shift for a sprite facing right (dir 1..3) or left (5..7).
 float Sideways(int dir, float toRight) {
@@ -40,7 +26,7 @@ void FollowOwner(EffectEntry& e, const ObjectRecord& o) {
   e.frame = 0;
   e.x = o.x;
   e.y = std::trunc(o.sortY);
-  e.scale = ShadowScale(o.type);
+  e.scale = DescriptorOf(o.type).shadowScale;
   switch (o.type) {
     case BOSS:
       e.scale = 2.0f - (o.y - o.drawY) / 30.0f;

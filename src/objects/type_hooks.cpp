@@ -1,5 +1,8 @@
 #include "objects/type_hooks.h"
 
+#include "frame/assets.h"
+#include "frame/game_state.h"
+
 namespace {
 TypeHooks hooks[OBJECT_TYPE_COUNT];
 const TypeHooks noHooks;
@@ -7,6 +10,15 @@ const TypeHooks noHooks;
 
 const TypeHooks& HooksOf(int type) {
   return type >= 0 && type < OBJECT_TYPE_COUNT ? hooks[type] : noHooks;
+}
+
+void RegisterType(const TypeDescriptor& d) {
+  if (d.type < 0 || d.type >= OBJECT_TYPE_COUNT) return;
+  hooks[d.type].descriptor = d;
+  if (d.contactRule) hooks[d.type].contactRule = d.contactRule;
+  const TypeSheet& s = d.sheet;
+  if (s.path)
+    AddSheet({s.path, OBJECT_SHEET_BASE + d.type, s.cells, s.columns, s.rows, s.cellW, s.cellH});
 }
 
 void SetContactRule(ObjectType type, ContactRule rule, ContactPassStart passStart) {

@@ -38,7 +38,13 @@ void WatchOpenSign(ObjectRecord& o) {
 
 }  // namespace
 
-void RegisterTriggerUpdate() { SetTypeUpdate(TRIGGER, UpdateTrigger); }
+// No sheet: a trigger is never drawn.
+const TypeDescriptor TRIGGER_TYPE = {.type = TRIGGER, .name = "TRIGGER"};
+
+void RegisterTriggerUpdate() {
+  RegisterType(TRIGGER_TYPE);
+  SetTypeUpdate(TRIGGER, UpdateTrigger);
+}
 
 void UpdateTrigger(int index) {
   if (!IsObjectSlot(index)) return;

@@ -21,7 +21,8 @@ namespace fs = std::filesystem;
 // Every file the game's asset load opens.
 std::vector<std::string> AssetPaths() {
   std::vector<std::string> paths;
-  for (int i = 0; i < SHEET_TABLE_SIZE; ++i) paths.push_back(SHEET_TABLE[i].path);
+  RegisterLayerHooks();
+  for (int i = 0; i < SheetRowCount(); ++i) paths.push_back(SheetRow(i).path);
   for (int i = 0; i < SE_COUNT; ++i)
     if (*SoundEffectPath(i)) paths.push_back(SoundEffectPath(i));
   paths.push_back("./mydat/sound/bgm/BGM_BATTLE1.mp3");

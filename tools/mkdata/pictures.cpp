@@ -1,11 +1,12 @@
 // Every picture file of the default data set, at the cell grid the game
-// cuts it into: the grid comes from the game's own sheet table. A file cut
-// two ways is written at its larger grid.
+// cuts it into: the grid comes from the game's own sheets (its table and the
+// object types' descriptors). A file cut two ways is written at its larger grid.
 #include <cstdio>
 #include <iterator>
 #include <string>
 
 #include "frame/assets.h"
+#include "loop/game_start.h"
 
 #include "mkdata.h"
 #include "pictures_boss.h"
@@ -31,13 +32,13 @@ std::string BelowMydat(const char* tablePath) {
   return path.compare(0, prefix.size(), prefix) == 0 ? path.substr(prefix.size()) : path;
 }
 
-// The file at the largest grid the game's sheet table cuts it into; a file
-// the table does not name gets an empty grid, which WritePictures refuses.
-SheetFile Sheet(const char* path, CellPainter paint) {
-  SheetFile sheet{path, 0, 0, 0, 0, paint};
-  for (int i = 0; i < SHEET_TABLE_SIZE; ++i) {
-    const SheetSpec& row = SHEET_TABLE[i];
-    if (BelowMydat(row.path) != path) continue;
+// `sheet` at the largest grid the game cuts its file into, among `rows`
+// sheets; a file no sheet names keeps an empty grid, which WritePictures refuses.
+template <typename RowAt>
+SheetFile AtLargestGrid(SheetFile sheet, int rows, RowAt rowAt) {
+  for (int i = 0; i < rows; ++i) {
+    const SheetSpec& row = rowAt(i);
+    if (BelowMydat(row.path) != sheet.path) continue;
     if (row.columns * row.rows <= sheet.columns * sheet.rows) continue;
     sheet.columns = row.columns;
     sheet.rows = row.rows;
@@ -45,6 +46,18 @@ SheetFile Sheet(const char* path, CellPainter paint) {
     sheet.cellH = row.cellH;
   }
   return sheet;
+}
+
+// The grid of the frame's own table, known before any type is registered.
+SheetFile Sheet(const char* path, CellPainter paint) {
+  return AtLargestGrid({path, 0, 0, 0, 0, paint}, SHEET_TABLE_SIZE,
+                       [](int i) -> const SheetSpec& { return SHEET_TABLE[i]; });
+}
+
+// The grid among every sheet the game loads, the object types' included.
+SheetFile WithTypeSheets(const SheetFile& sheet) {
+  RegisterLayerHooks();
+  return AtLargestGrid(sheet, SheetRowCount(), SheetRow);
 }
 
 }  // namespace
@@ -89,6 +102,7 @@ const SheetFile kPictureFiles[] = {
     Sheet("pict/キャラ/往復.png", PaintShuttlerCell),
     Sheet("pict/キャラ/CHARA_E_SUITS.png", PaintSuitCell),
     Sheet("pict/キャラ/BallZako.png", PaintBallEnemyCell),
+    Sheet("pict/キャラ/YukiUsagi.png", PaintSnowHareCell),
     Sheet("pict/キャラ/boss1.png", PaintBossCell),
     Sheet("pict/エフェクト/attack4.png", PaintAttackCell),
     Sheet("pict/エフェクト/ItemWeapon.png", PaintItemCell),
@@ -108,7 +122,8 @@ const SheetFile kPictureFiles[] = {
 const int kPictureFileCount = static_cast<int>(std::size(kPictureFiles));
 
 bool WritePictures(const std::string& mydat) {
-  for (const SheetFile& sheet : kPictureFiles) {
+  for (const SheetFile& listed : kPictureFiles) {
+    const SheetFile sheet = WithTypeSheets(listed);
     if (sheet.columns == 0) {
       std::fprintf(stderr, "mkdata: the game's sheet table has no grid for %s\n", sheet.path);
       return false;

@@ -394,6 +394,7 @@ void PaintCapturedBallCell(cairo_t* cr, int cell, double w, double h) {
     case 6: colour = RgbHex(0xd08a3a); break;
     case 7: colour = RgbHex(0x5a8ad0); break;
     case 8: colour = RgbHex(0x98a2b8); break;
+    case 9: colour = RgbHex(0xeef2f8); break;  // the snow hare
     default: break;
   }
   const double cx = w / 2, cy = h / 2, r = w * 0.3;

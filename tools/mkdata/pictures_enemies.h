@@ -11,6 +11,7 @@ void PaintChargerCell(cairo_t* cr, int cell, double w, double h);
 void PaintShuttlerCell(cairo_t* cr, int cell, double w, double h);
 void PaintSuitCell(cairo_t* cr, int cell, double w, double h);
 void PaintBallEnemyCell(cairo_t* cr, int cell, double w, double h);
+void PaintSnowHareCell(cairo_t* cr, int cell, double w, double h);
 void PaintMushroomCell(cairo_t* cr, int cell, double w, double h);
 void PaintCapturedBallCell(cairo_t* cr, int cell, double w, double h);
 void PaintAttackCell(cairo_t* cr, int cell, double w, double h);

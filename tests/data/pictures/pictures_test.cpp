@@ -14,6 +14,7 @@
 #include <string>
 
 #include "frame/assets.h"
+#include "loop/game_start.h"
 #include "mkdata.h"
 
 namespace {
@@ -134,6 +135,7 @@ const PictureSize kManifest[] = {
     {"pict/キャラ/jannku.bmp", 64, 64},
     {"pict/キャラ/bakuha.png", 1920, 192},
     {"pict/キャラ/mash.png", 384, 384},
+    {"pict/キャラ/YukiUsagi.png", 384, 96},
     {"pict/エフェクト/CHARA_BROKEN_ROCK.bmp", 768, 128},
     {"pict/エフェクト/tatumaki.png", 768, 1280},
 };
@@ -149,13 +151,14 @@ TEST_F(DefaultPictures, EveryManifestFileLoadsAtItsGridSize) {
   }
 }
 
-// The game's own sheet table, cut the way the game cuts it: every sheet's
-// file exists and holds all of its cells.
+// The game's own sheets (its table and the object types'), cut the way the
+// game cuts them: every sheet's file exists and holds all of its cells.
 TEST_F(DefaultPictures, GameSheetTableFindsEveryCell) {
   ASSERT_TRUE(written_);
-  ASSERT_GT(SHEET_TABLE_SIZE, 0);
-  for (int i = 0; i < SHEET_TABLE_SIZE; ++i) {
-    const SheetSpec& sheet = SHEET_TABLE[i];
+  RegisterLayerHooks();
+  ASSERT_GT(SheetRowCount(), SHEET_TABLE_SIZE);
+  for (int i = 0; i < SheetRowCount(); ++i) {
+    const SheetSpec& sheet = SheetRow(i);
     SCOPED_TRACE(sheet.path);
     std::string path = sheet.path;
     for (char& c : path)
