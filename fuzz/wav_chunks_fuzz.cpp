@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "backends/headless/media_check.h"
+#include "backends/common/media_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<uint8_t> bytes(data, data + size);

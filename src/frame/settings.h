@@ -18,7 +18,7 @@ constexpr int NO_KEY = -1;
 // Game speed: slower frame pacing, each frame's simulation unchanged.
 constexpr int GAME_SPEEDS[] = {100, 80, 60};
 
-// What changes the simulation. All zero is the game as the Parts give it.
+// What changes the simulation. All zero is the game as it always played.
 struct Assists {
   // "やさしい" at the boss: counters worth more, a slower barrage, Hiyo
   // loses hearts more slowly in the fight.

@@ -20,24 +20,34 @@ Bytes AsBytes(const void* p) { return static_cast<Bytes>(p); }
 
 // One large array of the block: the bytes it spans and the prefix of them
 // that is live. A `steady` array changes rarely and is checked against a
-// copy before it is hashed again.
+// copy before it is hashed again; a left-out one is not hashed at all.
 struct LargeArray {
+  enum Kind { LIVE_PREFIX, STEADY, LEFT_OUT };
   Bytes begin;
   size_t wholeBytes;
   size_t liveBytes;
-  bool steady;
+  Kind kind;
 };
 
 // The live prefix of `count` elements of `array` up to index `last`.
 template <typename T>
 LargeArray Prefix(const T* array, int count, int last) {
   const int live = std::clamp(last + 1, 0, count);
-  return {AsBytes(array), sizeof(T) * size_t(count), sizeof(T) * size_t(live), false};
+  return {AsBytes(array), sizeof(T) * size_t(count), sizeof(T) * size_t(live),
+          LargeArray::LIVE_PREFIX};
 }
 
 template <typename T>
 LargeArray Steady(const T& whole) {
-  return {AsBytes(&whole), sizeof whole, sizeof whole, true};
+  return {AsBytes(&whole), sizeof whole, sizeof whole, LargeArray::STEADY};
+}
+
+// The kit's handles of pictures and sounds: numbers the kit hands out as it
+// loads the files, which say nothing of what the game does, and which every
+// new picture sheet or sound would renumber.
+template <typename T>
+LargeArray LeftOut(const T& whole) {
+  return {AsBytes(&whole), sizeof whole, 0, LargeArray::LEFT_OUT};
 }
 
 // A copy of the bytes last hashed and their digest. Comparing the bytes
@@ -73,16 +83,18 @@ class StreamHash {
 
 uint64_t GameStateHash() {
   // One digest cache per steady array, in the order listed below.
-  static std::array<SteadyDigest, 2> steadyDigests;
+  static std::array<SteadyDigest, 1> steadyDigests;
 
-  std::array<LargeArray, 7> arrays = {
+  std::array<LargeArray, 9> arrays = {
       Prefix(gs.objects, OBJECT_CAPACITY, gs.objectHighIndex),
       Prefix(gs.effects, EFFECT_CAPACITY, gs.effectHighIndex),
       Prefix(gs.messageWindows, MESSAGE_WINDOWS, gs.messageWindowLast),
       Prefix(gs.eventText.entries, MESSAGE_ENTRIES, gs.eventText.entryCount - 1),
       Prefix(gs.eventText.pool, EVENT_TEXT_POOL, gs.eventText.poolUsed - 1),
       Steady(gs.fieldMap),
-      Steady(gs.imageSheets),
+      LeftOut(gs.imageSheets),
+      LeftOut(gs.seHandles),
+      LeftOut(gs.bgmHandles),
   };
   std::sort(arrays.begin(), arrays.end(),
             [](const LargeArray& a, const LargeArray& b) { return a.begin < b.begin; });
@@ -95,7 +107,7 @@ uint64_t GameStateHash() {
   size_t steadyUsed = 0;
   for (const LargeArray& a : arrays) {
     hash.Add(at, size_t(a.begin - at));
-    if (a.steady) {
+    if (a.kind == LargeArray::STEADY) {
       const uint64_t digest = steadyDigests[steadyUsed++].Of(a.begin, a.liveBytes);
       hash.Add(&digest, sizeof digest);
     } else {

@@ -10,5 +10,7 @@
 // up to their high index, the message windows up to the last one opened,
 // the used part of the event text table and the whole field map. Equal
 // digests mean equal live states; free slots past a high index are left
-// out (a slot enters the digest again when the high index reaches it).
+// out (a slot enters the digest again when the high index reaches it), and
+// so are the kit's handles of pictures and sounds, which any new picture
+// sheet or sound renumbers without changing what the game does.
 uint64_t GameStateHash();

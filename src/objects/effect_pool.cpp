@@ -4,6 +4,7 @@
 #include "objects/effect_behaviours.h"
 #include "objects/effect_hooks.h"
 #include "objects/effect_kinds.h"
+#include "objects/pool_spawn.h"
 
 namespace {
 
@@ -41,32 +42,12 @@ void WriteFreeEntryValues(EffectEntry& e) {
 
 void SpawnEffect(int kind, int variant, float x, float y, int dir, int ownerType, float param1,
                  float param2, float param3, float param4, int ownerIndex) {
-  int slot = -1;
-  for (int i = 0; i <= gs.effectHighIndex; ++i)
-    if (gs.effects[i].type == -1) {
-      slot = i;
-      break;
-    }
-  if (slot == -1) {
-    if (gs.effectHighIndex >= EFFECT_CAPACITY - 1) return;  // pool full: dropped
-    slot = ++gs.effectHighIndex;
-  }
+  const int slot = TakeLowestFreeSlot(gs.effects, EFFECT_CAPACITY, gs.effectHighIndex);
+  if (slot == -1) return;  // pool full: dropped
   EffectEntry& e = gs.effects[slot];
-  e.type = kind;
-  e.variant = variant;
-  e.x = e.prevX = x;
-  e.y = e.prevY = y;
-  e.dir = dir;
-  e.ownerType = ownerType;
-  e.param1 = param1;
-  e.param2 = param2;
-  e.param3 = param3;
-  e.param4 = param4;
-  e.ownerIndex = ownerIndex;
-  e.age = -1;
-  e.radius = 0;
+  WriteSpawnValues(e, kind, variant, x, y, dir, ownerType, param1, param2, param3, param4,
+                   ownerIndex, slot);
   e.layer = 0;
-  e.selfIndex = slot;
   if (EffectSpawned spawned = EffectSpawnedOf(kind)) spawned(slot);
 }
 

@@ -5,6 +5,7 @@
 #include "frame/game_state.h"
 #include "objects/effect_kinds.h"
 #include "objects/effect_pool.h"
+#include "objects/pool_spawn.h"
 
 namespace {
 
@@ -106,33 +107,13 @@ void RegisterTypeIndex(int type, int variant, int slot, int slotChoice) {
 void SpawnObject(int type, int variant, float x, float y, int dir, int ownerType, float param1,
                  float param2, float param3, float param4, int ownerIndex, int spawnTag,
                  float spawnDelay) {
-  int slot = -1;
-  for (int i = 0; i <= gs.objectHighIndex; ++i)
-    if (gs.objects[i].type == -1) {
-      slot = i;
-      break;
-    }
-  if (slot == -1) {
-    if (gs.objectHighIndex + 1 > OBJECT_CAPACITY - 1) return;  // pool full: dropped
-    slot = ++gs.objectHighIndex;
-  }
+  const int slot = TakeLowestFreeSlot(gs.objects, OBJECT_CAPACITY, gs.objectHighIndex);
+  if (slot == -1) return;  // pool full: dropped
   ObjectRecord& o = gs.objects[slot];
-  o.type = type;
-  o.variant = variant;
-  o.x = o.prevX = x;
-  o.y = o.prevY = y;
-  o.dir = dir;
-  o.ownerType = ownerType;
-  o.param1 = param1;
-  o.param2 = param2;
-  o.param3 = param3;
-  o.param4 = param4;
-  o.ownerIndex = ownerIndex;
+  WriteSpawnValues(o, type, variant, x, y, dir, ownerType, param1, param2, param3, param4,
+                   ownerIndex, slot);
   o.spawnTag = spawnTag;
   o.spawnDelay = spawnDelay;
-  o.age = -1;
-  o.radius = 0;
-  o.selfIndex = slot;
   RegisterTypeIndex(type, variant, slot, int(param4));
 }
 

@@ -1,7 +1,5 @@
 #include "platform/message_log.h"
 
-#include <fcntl.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -11,43 +9,7 @@
 #include <thread>
 
 #include "platform/native_files.h"
-
-#ifdef _WIN32
-#include <io.h>
-namespace {
-int MakePipe(int fds[2]) { return _pipe(fds, 4096, _O_BINARY); }
-int Dup(int fd) { return _dup(fd); }
-int Dup2(int from, int to) { return _dup2(from, to); }
-void Close(int fd) { _close(fd); }
-int Read(int fd, char* buffer, int size) { return _read(fd, buffer, unsigned(size)); }
-void Write(int fd, const char* buffer, int size) { _write(fd, buffer, unsigned(size)); }
-// A window program starts with no console streams: each gets one that
-// writes nowhere, so that it has a descriptor to take over.
-int Descriptor(std::FILE* stream) {
-  if (_fileno(stream) < 0 || _get_osfhandle(_fileno(stream)) < 0) {
-    std::FILE* reopened = std::freopen("NUL", "w", stream);
-    (void)reopened;
-  }
-  return _fileno(stream);
-}
-bool HasSomewhereToGo(int fd) { return _get_osfhandle(fd) >= 0; }
-}  // namespace
-#else
-#include <unistd.h>
-namespace {
-int MakePipe(int fds[2]) { return pipe(fds); }
-int Dup(int fd) { return dup(fd); }
-int Dup2(int from, int to) { return dup2(from, to); }
-void Close(int fd) { close(fd); }
-int Read(int fd, char* buffer, int size) { return int(read(fd, buffer, size_t(size))); }
-void Write(int fd, const char* buffer, int size) {
-  const ssize_t n = write(fd, buffer, size_t(size));
-  (void)n;  // an output that no longer takes text is left behind
-}
-int Descriptor(std::FILE* stream) { return fileno(stream); }
-bool HasSomewhereToGo(int fd) { return fcntl(fd, F_GETFD) != -1; }
-}  // namespace
-#endif
+#include "platform/stream_descriptors.h"
 
 namespace {
 
@@ -64,25 +26,25 @@ std::thread pump;
 void Pump() {
   char buffer[4096];
   for (;;) {
-    const int n = Read(readEnd, buffer, int(sizeof buffer));
+    const int n = ReadDescriptor(readEnd, buffer, int(sizeof buffer));
     if (n <= 0) break;
     std::fwrite(buffer, 1, size_t(n), logFile);
     std::fflush(logFile);
-    if (echo >= 0) Write(echo, buffer, n);
+    if (echo >= 0) WriteDescriptor(echo, buffer, n);
   }
 }
 
 bool Divert() {
   int ends[2];
-  if (MakePipe(ends) != 0) return false;
+  if (MakeDescriptorPipe(ends) != 0) return false;
   bool any = false;
   for (int i = 0; i < 2; ++i) {
-    const int fd = Descriptor(STREAMS[i]);
+    const int fd = StreamDescriptor(STREAMS[i]);
     if (fd < 0) continue;
     std::fflush(STREAMS[i]);
-    originals[i] = HasSomewhereToGo(fd) ? Dup(fd) : -1;
-    if (Dup2(ends[1], fd) < 0) {
-      if (originals[i] >= 0) Close(originals[i]);
+    originals[i] = DescriptorIsOpen(fd) ? DuplicateDescriptor(fd) : -1;
+    if (DuplicateDescriptorOnto(ends[1], fd) < 0) {
+      if (originals[i] >= 0) CloseDescriptor(originals[i]);
       originals[i] = -1;
       continue;
     }
@@ -90,9 +52,9 @@ bool Divert() {
     std::setvbuf(STREAMS[i], nullptr, _IONBF, 0);
     any = true;
   }
-  Close(ends[1]);
+  CloseDescriptor(ends[1]);
   if (!any) {
-    Close(ends[0]);
+    CloseDescriptor(ends[0]);
     return false;
   }
   readEnd = ends[0];
@@ -133,16 +95,16 @@ void StopMessageLog() {
   // pipe's writing ends: the pump reads to the end and stops.
   for (int i = 0; i < 2; ++i) {
     std::fflush(STREAMS[i]);
-    const int fd = Descriptor(STREAMS[i]);
+    const int fd = StreamDescriptor(STREAMS[i]);
     if (originals[i] >= 0)
-      Dup2(originals[i], fd);
+      DuplicateDescriptorOnto(originals[i], fd);
     else if (fd >= 0)
-      Close(fd);
+      CloseDescriptor(fd);
   }
   if (pump.joinable()) pump.join();
-  Close(readEnd);
+  CloseDescriptor(readEnd);
   for (int& original : originals) {
-    if (original >= 0) Close(original);
+    if (original >= 0) CloseDescriptor(original);
     original = -1;
   }
   readEnd = echo = -1;

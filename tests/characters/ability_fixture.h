@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <string>
 
+#include "backends/common/media_check.h"
 #include "backends/headless/headless_kit.h"
-#include "backends/headless/media_check.h"
 #include "characters/behaviours.h"
 #include "characters/object_types.h"
 #include "field/open_floor.h"

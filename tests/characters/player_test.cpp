@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <string>
 
-#include "backends/headless/media_check.h"
+#include "backends/common/media_check.h"
 #include "characters/behaviours.h"
 #include "characters/object_types.h"
 #include "characters/player.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "../objects/object_fixture.h"
-#include "backends/headless/media_check.h"
+#include "backends/common/media_check.h"
 #include "field/scene.h"
 #include "field/tile_grid.h"
 #include "objects/effect_pool.h"

@@ -8,8 +8,8 @@
 #include <set>
 #include <string>
 
+#include "backends/common/media_check.h"
 #include "backends/headless/headless_kit.h"
-#include "backends/headless/media_check.h"
 #include "frame/assets.h"
 #include "frame/game_state.h"
 #include "frame/sound_ids.h"

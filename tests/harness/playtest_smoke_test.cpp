@@ -1,4 +1,4 @@
-// Runs the tester's launcher as a program, from the folder that holds the
+// Runs the tester's launcher as a program, from a scratch folder linking the
 // data when it exists.
 #include <gtest/gtest.h>
 
@@ -10,12 +10,19 @@
 #include <sstream>
 #include <string>
 
+#include "replays/run_folder.h"
 #include "scratch_dir.h"
 
 namespace {
 
+// A scratch folder linking the data when there is data, else an empty one.
 std::string RunDir() {
-  return std::filesystem::is_directory(RUKA_RUN_DIR) ? RUKA_RUN_DIR : ProcessScratchDir();
+  static const std::string folder = [] {
+    const std::string linked = ProcessScratchDir() + "playtest_run";
+    std::string error;
+    return MakeCleanRunFolder(RUKA_RUN_DIR, linked, error) ? linked : ProcessScratchDir();
+  }();
+  return folder;
 }
 
 std::string Temp(const char* name);

@@ -1,6 +1,7 @@
 // The replay hash covers the whole live state: one changed byte anywhere in
 // it shows on the very frame it changes, while free slots past a pool's
-// high index stay out until the pool grows over them.
+// high index stay out until the pool grows over them, and the kit's handles
+// of pictures and sounds stay out always (new art renumbers them).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -59,7 +60,6 @@ const std::vector<LivePlace>& LivePlaces() {
        [] { return LastByte(gs.eventText.entries[gs.eventText.entryCount - 1]); }},
       {"a wall cell of the map", [] { return FirstByte(gs.fieldMap[0][0].terrainClass); }},
       {"the last byte of the map", [] { return LastByte(gs.fieldMap); }},
-      {"the last picture handle", [] { return LastByte(gs.imageSheets); }},
       {"a scalar: the camera", [] { return FirstByte(gs.cameraX); }},
       {"a scalar: a one-byte flag", [] { return FirstByte(gs.frozenFlag); }},
       {"a scalar: the last key counter", [] { return FirstByte(gs.keyHeld[255]); }},
@@ -142,6 +142,53 @@ TEST_F(StateHashTest, OneChangedByteAnywhereLiveShowsOnTheFrameItChanges) {
       if (changed[f] != reference[f]) firstDifferent = int(f);
     EXPECT_EQ(firstDifferent, changeFrame);
   }
+}
+
+// Handles the kit hands out as it loads pictures and sounds.
+const std::vector<LivePlace>& HandlePlaces() {
+  static const std::vector<LivePlace> places = {
+      {"the first picture handle", [] { return FirstByte(gs.imageSheets[0][0]); }},
+      {"the last picture handle", [] { return LastByte(gs.imageSheets); }},
+      {"a sound effect handle", [] { return FirstByte(gs.seHandles[SE_COUNT / 2]); }},
+      {"the last music handle", [] { return LastByte(gs.bgmHandles); }},
+  };
+  return places;
+}
+
+TEST_F(StateHashTest, HandlesOfPicturesAndSoundsStayOutWhileSimulatedFieldsCount) {
+  Run([](int f) {
+    if (f != CHANGED_AFTER) return;
+    for (const LivePlace& place : HandlePlaces()) {
+      SCOPED_TRACE(place.name);
+      const uint64_t before = GameStateHash();
+      *place.byte() ^= 0x10;
+      EXPECT_EQ(GameStateHash(), before);
+      // A simulated field beside it still counts.
+      gs.objects[gs.playerIndex].x += 1.0f;
+      EXPECT_NE(GameStateHash(), before);
+      gs.objects[gs.playerIndex].x -= 1.0f;
+      *place.byte() ^= 0x10;
+      EXPECT_EQ(GameStateHash(), before);
+    }
+  });
+}
+
+// As when a new picture sheet is loaded before the others: every handle
+// renumbered, the same hashes frame by frame.
+TEST_F(StateHashTest, ARunWithEveryHandleRenumberedRepeatsItsHashes) {
+  const std::vector<uint64_t> reference = Run([](int) {});
+  ASSERT_EQ(reference.size(), size_t(FRAMES_CHECKED));
+  const std::vector<uint64_t> renumbered = Run([](int f) {
+    if (f != 0) return;
+    for (auto& sheet : gs.imageSheets)
+      for (int32_t& handle : sheet)
+        if (handle != 0) handle += 1000;
+    for (int32_t& handle : gs.seHandles)
+      if (handle != 0) handle += 1000;
+    for (int32_t& handle : gs.bgmHandles)
+      if (handle != 0) handle += 1000;
+  });
+  EXPECT_EQ(renumbered, reference);
 }
 
 TEST_F(StateHashTest, TheKitsRandomStateCounts) {

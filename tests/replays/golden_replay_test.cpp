@@ -1,7 +1,9 @@
 // Plays every golden recording of tests/replays back through the tester's
 // launcher: each frame's state hash must match the recorded one (a change in
 // behaviour names the first frame that differs) and the final state dump
-// must match the golden dump.
+// must match the golden dump; the run's checkpoints (scenes, stages and
+// events with their frames) must match the golden list, and where they do
+// not the first line that moved is named.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/checkpoints.h"
 #include "replays/run_folder.h"
 #include "scratch_dir.h"
 
@@ -39,13 +42,20 @@ TEST_P(GoldenReplay, RepeatsFrameByFrame) {
   if (!MakeCleanRunFolder(RUKA_RUN_DIR, folder, error)) GTEST_SKIP() << error;
 
   const std::string dump = folder + "/final.dump", log = folder + "/stderr.txt";
-  const int status = RunIn(
-      folder,
-      "'" RUKA_BIN_DIR "/playtest' --replay '" + HERE + name + ".rec' --statdump '" + dump + "'",
-      log);
-  EXPECT_EQ(status, 0)
-      << name << ": " << ReadWholeFile(log)
-      << "(if the change is meant, re-record with `make replays` and say why in the commit)";
+  const std::string checkpoints = folder + "/checkpoints.txt";
+  const int status =
+      RunIn(folder,
+            "'" RUKA_BIN_DIR "/playtest' --replay '" + HERE + name + ".rec' --statdump '" + dump +
+                "' --checkpoints '" + checkpoints + "'",
+            log);
+  const char* const reRecord =
+      "(if the change is meant, re-record with `make replays` and say why in the commit)";
+  EXPECT_EQ(status, 0) << name << ": " << ReadWholeFile(log) << reRecord;
+  ASSERT_TRUE(std::filesystem::exists(HERE + name + ".checkpoints"))
+      << "no " << name << ".checkpoints beside " << name << ".rec: record it with `make replays`";
+  const std::string moved = FirstCheckpointDifference(ReadWholeFile(HERE + name + ".checkpoints"),
+                                                      ReadWholeFile(checkpoints));
+  EXPECT_EQ(moved, "") << name << ".checkpoints, " << moved << " " << reRecord;
   EXPECT_EQ(ReadWholeFile(dump), ReadWholeFile(HERE + name + ".dump")) << name;
 }
 

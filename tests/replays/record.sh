@@ -3,7 +3,10 @@
 #   tests/replays/record.sh BUILD_DIR [NAME...]
 # Needs BUILD_DIR/bin/playtest and the data in BUILD_DIR/run/mydat. Each run
 # starts in a private folder with an empty save folder, as the test replays
-# it, and is replayed once at once to prove it repeats.
+# it, and is replayed once at once to prove it repeats. Beside NAME.rec and
+# NAME.dump it writes NAME.checkpoints: each scene shown, stage entered and
+# event started, with its frame, so the diff of a re-recording shows in
+# words what moved.
 # A replay listed with "@journeybot" has its input script played anew by
 # BUILD_DIR/bin/journeybot first (from the title to the ending); it fails
 # when the bot does not reach the ending, unless JOURNEY_PARTIAL=1 keeps the
@@ -43,9 +46,12 @@ while read -r name options; do
   fi
   # shellcheck disable=SC2086  # the options are words
   (cd "$folder" && "$playtest" --headless $options --input "$here/scripts/$name.input" \
-     --record "$here/$name.rec" --statdump "$here/$name.dump")
+     --record "$here/$name.rec" --statdump "$here/$name.dump" --checkpoints "$here/$name.checkpoints")
   rm -f "$folder/mydat/save/"*
-  (cd "$folder" && "$playtest" --replay "$here/$name.rec" --statdump "$folder/check.dump")
-  cmp -s "$here/$name.dump" "$folder/check.dump" || { echo "record.sh: $name does not repeat" >&2; exit 1; }
+  (cd "$folder" && "$playtest" --replay "$here/$name.rec" --statdump "$folder/check.dump" \
+     --checkpoints "$folder/check.checkpoints")
+  { cmp -s "$here/$name.dump" "$folder/check.dump" &&
+    cmp -s "$here/$name.checkpoints" "$folder/check.checkpoints"; } ||
+    { echo "record.sh: $name does not repeat" >&2; exit 1; }
   echo "recorded $name: $(grep -E '^(frame|scene|stage|event) ' "$here/$name.dump" | tr '\n' ' ')"
 done < "$here/replays.list"

@@ -1,5 +1,5 @@
 // Whole-game scenarios: the real start-up and frame loop on the headless kit,
-// run from the folder that holds the default data, with a stage built the
+// run from a scratch folder linking the default data, with a stage built the
 // way the game builds it and the keys pressed as a player would.
 #pragma once
 
@@ -18,15 +18,22 @@
 #include "loop/game_start.h"
 #include "loop/main_loop.h"
 #include "objects/object_pool.h"
+#include "replays/run_folder.h"
+#include "scratch_dir.h"
 #include "support/object_queries.h"
 
 class ScenarioTest : public ::testing::Test {
  protected:
   HeadlessKit kit;
 
-  // The folder the game runs in; a scenario that writes files overrides it
-  // with a private copy.
-  virtual std::filesystem::path RunFolder() { return RUKA_RUN_DIR; }
+  // The folder the game runs in: a scratch folder linking the default data,
+  // with a save folder of its own (a stage change writes the save file).
+  virtual std::filesystem::path RunFolder() {
+    const std::string folder = ProcessScratchDir() + "scenario_run";
+    std::string error;
+    if (!MakeCleanRunFolder(RUKA_RUN_DIR, folder, error)) ADD_FAILURE() << error;
+    return folder;
+  }
 
   void SetUp() override {
     namespace fs = std::filesystem;

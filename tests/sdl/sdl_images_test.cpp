@@ -6,8 +6,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "backends/common/media_check.h"
 #include "backends/headless/headless_kit.h"
-#include "backends/headless/media_check.h"
 #include "frame/kit.h"
 #include "sdl/sdl_test_support.h"
 

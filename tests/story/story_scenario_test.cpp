@@ -21,6 +21,8 @@
 #include "objects/effect_kinds.h"
 #include "objects/geometry.h"
 #include "objects/object_pool.h"
+#include "replays/run_folder.h"
+#include "scratch_dir.h"
 #include "story/event_text.h"
 #include "story/message_window.h"
 #include "story/messages.h"
@@ -43,7 +45,12 @@ class StoryScenario : public ::testing::Test {
     kit.recordCalls = false;
     KitUseBackend(&kit);
     ASSERT_NE(getcwd(oldDir, sizeof oldDir), nullptr);
-    ASSERT_EQ(chdir(RUKA_RUN_DIR), 0) << "generate the data set first (make data)";
+    // A stage change writes the save file: the scripts run in a scratch
+    // folder linking the data.
+    const std::string folder = ProcessScratchDir() + "story_run";
+    std::string error;
+    ASSERT_TRUE(MakeCleanRunFolder(RUKA_RUN_DIR, folder, error)) << error;
+    ASSERT_EQ(chdir(folder.c_str()), 0) << folder;
     ASSERT_EQ(GameStartUp(), 0);
   }
   void TearDown() override {

@@ -9,7 +9,8 @@
 
 int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "--icons") return WriteIcons(argv[2]) ? 0 : 1;
-  if (argc != 2) {
+  // An option it does not know (--help) is not a folder to write into.
+  if (argc != 2 || argv[1][0] == '-') {
     std::fprintf(stderr, "usage: mkdata OUTPUT_DIR | mkdata --icons OUTPUT_DIR\n");
     return 2;
   }

@@ -18,7 +18,8 @@ bool ParseNumber(const char* text, int64_t& value) {
 const char* PlaytestUsage() {
   return "usage: playtest [--headless] [--frames N] [--stage N] [--event N] [--seed N]\n"
          "                [--input FILE] [--record FILE] [--replay FILE]\n"
-         "                [--screenshot FRAME:FILE.png]... [--statdump FILE] [--frame-log FILE]\n"
+         "                [--screenshot FRAME:FILE.png]... [--statdump FILE] [--checkpoints FILE]\n"
+         "                [--frame-log FILE]\n"
          "  --headless        no window; input from --input or --replay (600 frames unless "
          "--frames)\n"
          "  --frames N        run N frames, then stop\n"
@@ -30,6 +31,8 @@ const char* PlaytestUsage() {
          "  --replay FILE     replay a recording headless and verify its state hashes\n"
          "  --screenshot F:P  save the picture after frame F (from 0) as P\n"
          "  --statdump FILE   write \"key value\" lines of the final state\n"
+         "  --checkpoints FILE  write the run's milestones, one a line: each scene shown,\n"
+         "                    stage entered and event started, with its frame\n"
          "  --frame-log FILE  window: write the wall-clock time (CLOCK_REALTIME, microseconds)\n"
          "                    at which each frame was handed to the window, one a line\n";
 }
@@ -77,6 +80,8 @@ bool ParsePlaytestOptions(int argc, char** argv, PlaytestOptions& o, std::string
       o.replayPath = value;
     } else if (arg == "--statdump") {
       o.statDumpPath = value;
+    } else if (arg == "--checkpoints") {
+      o.checkpointsPath = value;
     } else if (arg == "--frame-log") {
       o.frameLogPath = value;
     } else if (arg == "--screenshot") {

@@ -17,7 +17,7 @@ struct PlaytestOptions {
   int event = -1;
   bool haveSeed = false;
   uint64_t seed = 0;
-  std::string recordPath, replayPath, inputPath, statDumpPath, frameLogPath;
+  std::string recordPath, replayPath, inputPath, statDumpPath, frameLogPath, checkpointsPath;
   std::vector<Screenshot> screenshots;
 };
 

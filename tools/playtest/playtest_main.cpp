@@ -9,6 +9,7 @@
 #include "backends/headless/headless_kit.h"
 #include "backends/sdl/sdl_kit.h"
 #include "frame/game_state.h"
+#include "harness/checkpoints.h"
 #include "harness/input_script.h"
 #include "harness/input_tap_kit.h"
 #include "harness/replay.h"
@@ -85,6 +86,13 @@ class FrameLog {
   std::FILE* file_ = nullptr;
 };
 
+bool WriteTextFile(const std::string& path, const std::string& text) {
+  std::FILE* file = std::fopen(path.c_str(), "w");
+  if (!file) return false;
+  const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+  return std::fclose(file) == 0 && written;
+}
+
 // Saves the screenshots asked for after frame `f`; false when one failed.
 bool TakeScreenshots(const PlaytestOptions& o, SdlKit* sdl, int64_t f) {
   bool ok = true;
@@ -100,9 +108,10 @@ bool TakeScreenshots(const PlaytestOptions& o, SdlKit* sdl, int64_t f) {
 
 // Runs the frames, feeding scripted or replayed input to `injected` in
 // headless mode; returns the first frame whose hash differs from the
-// replayed recording, or -1.
+// replayed recording, or -1. A replay plays on past that frame, so that its
+// checkpoints and final state show where the run went.
 int64_t RunFrames(Run& run, HeadlessInput& injected, SdlKit* sdl, InputTapKit& tap,
-                  Recording& record, bool& shotsOk) {
+                  Recording& record, CheckpointLog& checkpoints, bool& shotsOk) {
   const PlaytestOptions& o = run.options;
   const bool replaying = !o.replayPath.empty();
   const bool verify = replaying && !run.replay.hashes.empty() && run.replay.kit == "headless";
@@ -115,6 +124,7 @@ int64_t RunFrames(Run& run, HeadlessInput& injected, SdlKit* sdl, InputTapKit& t
   InputPlayer player(run.replay);
   FrameInput scripted;
   size_t scriptCursor = 0;
+  int64_t mismatch = -1;
   for (int64_t f = 0; o.frames < 0 || f < o.frames; ++f) {
     if (o.headless) {
       if (replaying) {
@@ -128,9 +138,10 @@ int64_t RunFrames(Run& run, HeadlessInput& injected, SdlKit* sdl, InputTapKit& t
     shotsOk = TakeScreenshots(o, sdl, f) && shotsOk;
     const uint64_t hash = GameStateHash();
     if (!o.recordPath.empty()) recorder.AddFrame(tap.Seen(), hash);
-    if (verify && hash != run.replay.hashes[size_t(f)]) return f;
+    checkpoints.Observe(f);
+    if (verify && mismatch < 0 && hash != run.replay.hashes[size_t(f)]) mismatch = f;
   }
-  return -1;
+  return mismatch;
 }
 
 }  // namespace
@@ -187,7 +198,8 @@ int main(int argc, char** argv) {
   record.event = o.event;
   record.kit = o.headless ? "headless" : "sdl";
   bool shotsOk = true;
-  const int64_t mismatch = RunFrames(run, injected, sdl.get(), tap, record, shotsOk);
+  CheckpointLog checkpoints;
+  const int64_t mismatch = RunFrames(run, injected, sdl.get(), tap, record, checkpoints, shotsOk);
 
   int status = shotsOk ? 0 : 1;
   if (mismatch >= 0) {
@@ -197,6 +209,10 @@ int main(int argc, char** argv) {
   }
   if (!o.recordPath.empty() && !SaveRecording(o.recordPath, record, error)) {
     std::fprintf(stderr, "playtest: %s\n", error.c_str());
+    status = 1;
+  }
+  if (!o.checkpointsPath.empty() && !WriteTextFile(o.checkpointsPath, checkpoints.Text())) {
+    std::fprintf(stderr, "playtest: cannot write %s\n", o.checkpointsPath.c_str());
     status = 1;
   }
   if (!o.statDumpPath.empty() && !WriteStatDump(o.statDumpPath, error)) {

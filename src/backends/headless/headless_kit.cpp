@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "backends/headless/media_check.h"
+#include "backends/common/media_check.h"
 #include "frame/kit_files.h"
 
 HeadlessKit::HeadlessKit(uint64_t seed) { KitSeedRandom(seed); }

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "backends/headless/media_check.h"
+#include "backends/common/media_check.h"
 #include "backends/sdl/sdl_canvas.h"
 #include "frame/kit.h"
 #include "frame/kit_files.h"

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "backends/headless/media_check.h"
+#include "backends/common/media_check.h"
 #include "frame/kit.h"
 #include "frame/kit_files.h"
 

@@ -7,6 +7,7 @@
 
 #include "cp932_table.inc"
 #include "platform/cp932_text.h"
+#include "platform/cp932_whole_text.h"
 #include "platform/table/cp932_layout.h"
 
 namespace {
@@ -82,34 +83,22 @@ bool PutCp932(char32_t c, char*& o, const char* end) {
 
 }  // namespace
 
-Cp932Converter::Cp932Converter(Cp932Direction d) : direction(d) {}
-
-Cp932Converter::~Cp932Converter() = default;
-
-bool Cp932Converter::Convert(const char* in, size_t size, char* out, size_t outSize,
-                             size_t* length) {
-  if (length) *length = 0;
-  if (outSize == 0) return false;
-  out[0] = 0;
-  if (!in && size > 0) return false;
+bool ConvertCp932Text(Cp932Direction direction, const char* in, size_t size, char* out,
+                      size_t outSize, size_t& n) {
   const uint8_t* p = reinterpret_cast<const uint8_t*>(in);
   const uint8_t* const stop = p + size;
   char* o = out;
   const char* const end = out + outSize - 1;
+  const bool toUtf8 = direction == Cp932Direction::TO_UTF8;
   while (p < stop) {
     size_t used = 1;
-    const bool toUtf8 = direction == Cp932Direction::TO_UTF8;
     const char32_t c =
         toUtf8 ? NextCp932(p, size_t(stop - p), used) : NextUtf8(p, size_t(stop - p), used);
     // 0 is a NUL byte, or bytes that do not convert.
     const bool ok = (c != 0 || *p == 0) && (toUtf8 ? PutUtf8(c, o, end) : PutCp932(c, o, end));
-    if (!ok) {
-      out[0] = 0;
-      return false;
-    }
+    if (!ok) return false;
     p += used;
   }
-  *o = 0;
-  if (length) *length = size_t(o - out);
+  n = size_t(o - out);
   return true;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/cp932_text.h"
+#include "platform/cp932_whole_text.h"
 
 namespace {
 
@@ -85,20 +86,8 @@ bool FromUtf8(const char* in, size_t size, char* out, size_t outSize, size_t& n)
 
 }  // namespace
 
-Cp932Converter::Cp932Converter(Cp932Direction d) : direction(d) {}
-
-Cp932Converter::~Cp932Converter() = default;
-
-bool Cp932Converter::Convert(const char* in, size_t size, char* out, size_t outSize,
-                             size_t* length) {
-  if (length) *length = 0;
-  if (outSize == 0) return false;
-  out[0] = 0;
-  if (!in && size > 0) return false;
-  size_t n = 0;
-  const bool ok = direction == Cp932Direction::TO_UTF8 ? ToUtf8(in, size, out, outSize, n)
-                                                       : FromUtf8(in, size, out, outSize, n);
-  out[ok ? n : 0] = 0;
-  if (ok && length) *length = n;
-  return ok;
+bool ConvertCp932Text(Cp932Direction direction, const char* in, size_t size, char* out,
+                      size_t outSize, size_t& n) {
+  return direction == Cp932Direction::TO_UTF8 ? ToUtf8(in, size, out, outSize, n)
+                                              : FromUtf8(in, size, out, outSize, n);
 }

@@ -8,8 +8,8 @@
 #include <cmath>
 #include <string>
 
+#include "backends/common/media_check.h"
 #include "backends/headless/headless_kit.h"
-#include "backends/headless/media_check.h"
 #include "characters/behaviours.h"
 #include "characters/enemies_common.h"
 #include "characters/object_types.h"

@@ -1,4 +1,4 @@
-#include "backends/headless/media_check.h"
+#include "backends/common/media_check.h"
 #include "platform/native_files.h"
 
 #include <algorithm>
