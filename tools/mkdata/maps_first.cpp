@@ -46,14 +46,15 @@ void SignHall(MapCanvas& m) {
 // or below her and then only slides along it, so in a narrower way she
 // would be pinned to a wall beside the exit or at the head of the stair.
 // The wall between the loft and the corridor is two cells thick, so that
-// nobody cuts the corner of its west end.
+// nobody cuts the corner of its west end. The corridor ends one cell past
+// the exit: walking on, the party walks into it.
 void TimberGallery(MapCanvas& m) {
   m.Rock({98, 160, 186, 180}, kStoneBrick);  // all round the gallery, as far as one sees
   m.Floor({103, 176, 176, 180}, kPlanks);
   m.Floor({174, 171, 176, 175}, kPlanks);  // up at the east end,
   m.Floor({105, 168, 176, 170}, kPlanks);  // west along the loft,
   m.Floor({105, 171, 111, 172}, kPlanks);  // down at its west end,
-  m.Floor({105, 173, 117, 175}, kPlanks);  // and east to the exit
+  m.Floor({105, 173, 115, 175}, kPlanks);  // and east to the exit, where it ends
   for (int c = 103; c <= 118; ++c) m.Wall(c, 176, kBlock, kTimber);
   for (int c : {127, 156}) {
     for (int r : {176, 180}) m.Wall(c, r, kBlock, kTimber);
@@ -72,7 +73,7 @@ void ForestPath(MapCanvas& m) {
   m.Floor({46, 185, 60, 194}, kGrass);  // the ball garden
   m.Floor({61, 184, 66, 189}, kGrass);  // trail
   m.Floor({67, 184, 76, 193}, kGrass);  // last clearing
-  m.Floor({77, 190, 82, 191}, kGrass);  // the way out east
+  m.Floor({77, 190, 79, 191}, kGrass);  // the way out east, ending at the exit
   // Trees that sway when struck, as cover.
   for (auto [c, r] : {std::pair{14, 190},
                       {17, 186},
@@ -103,7 +104,8 @@ void ForestPath(MapCanvas& m) {
 }
 
 // Stage 2: an earthen valley; the middle gap into the wide lower field
-// springs the ambush, and a pocket in the south holds a lone shuttler.
+// springs the ambush, and a pocket in the south holds a lone shuttler. The
+// way out in the south-east is a short passage that ends at the exit.
 void EarthValley(MapCanvas& m) {
   m.Rock({2, 160, 80, 179}, kRock);
   m.Floor({5, 163, 18, 170}, kSoil);   // start
@@ -112,11 +114,19 @@ void EarthValley(MapCanvas& m) {
   m.Floor({37, 169, 38, 172}, kSoil);  // gap
   m.Floor({39, 166, 63, 179}, kSoil);  // ambush field
   m.Floor({64, 175, 69, 179}, kSoil);  // way out
-  m.Floor({70, 177, 76, 178}, kSoil);  // and its passage east
+  m.Floor({70, 177, 73, 178}, kSoil);  // and its passage east, ending at the exit
   for (auto [c, r] : {std::pair{26, 171}, {19, 176}, {46, 168}, {56, 172}, {57, 177}, {62, 167}})
     m.Wall(c, r, kRoundBreakable, kRock);
   for (auto [c, r] : {std::pair{12, 169}, {33, 165}, {52, 176}, {41, 179}})
     m.Wall(c, r, kRoundWall, kRock);
+  // A trodden track of pebbles leads the eye from the start through the gap
+  // and across the field to the way out, past the dead end of the south
+  // pocket.
+  for (int c = 8; c <= 73; ++c) {
+    const int r = c < 58 ? 170 : 177;
+    if (m.IsOpen(c, r)) m.Set(c, r, kFloorDotted, kSoil);
+  }
+  for (int r = 171; r < 177; ++r) m.Set(58, r, kFloorDotted, kSoil);
   m.Dot({5, 163, 76, 180}, 9, 7);
   m.Fringe({5, 163, 76, 180}, 5, kRock, 8);
 }
