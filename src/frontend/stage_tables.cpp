@@ -242,9 +242,9 @@ const ObjectPlacement objectPlacements[] = {
     Obj(11, MUSHROOM, 0, 6, 5080, 10120, 600),
     Obj(11, MUSHROOM, 0, 6, 6120, 10000, 600),
     Obj(11, MUSHROOM, 0, 6, 6280, 10000, 600),
-    // On the long path south to the island: two shuttlers and a ball enemy.
-    Obj(11, SHUTTLER, 0, 1, 5960, 10840, 2),
-    Obj(11, SHUTTLER, 0, 0, 5960, 11160, 2),
+    // At the foot of the long path south: a shooter on the island whose
+    // shots come up the path to be sent back, and a ball enemy.
+    Obj(11, SHOOTER, 0, 6, 6440, 11480),
     Obj(11, BALL_ENEMY, 1, -1, 5720, 11440, 0, 0),
 };
 const int objectPlacementCount = int(sizeof(objectPlacements) / sizeof(objectPlacements[0]));

@@ -1,8 +1,29 @@
 #include "maps.h"
 
+#include <initializer_list>
 #include <utility>
 
 namespace {
+
+// A trodden track that leads the eye along the way on: dotted floor of the
+// room's own look (pebbles, flowers) on the open cells of straight runs
+// between the corners, each run along a row or a column.
+void Track(MapCanvas& m, std::initializer_list<std::pair<int, int>> corners, int floorPattern) {
+  const std::pair<int, int>* from = nullptr;
+  for (const auto& to : corners) {
+    if (from) {
+      const int dc = (to.first > from->first) - (to.first < from->first);
+      const int dr = (to.second > from->second) - (to.second < from->second);
+      for (int c = from->first, r = from->second;; c += dc, r += dr) {
+        const int k = m.ClassAt(c, r);
+        if (k == kFloor || k == kFloorDotted || k == kGrowth)
+          m.Set(c, r, kFloorDotted, floorPattern);
+        if (c == to.first && r == to.second) break;
+      }
+    }
+    from = &to;
+  }
+}
 
 // Stage 0: a paved hall of signs from the west gate to the east arch, with
 // a garden off its west end. The first way out is reached only past the
@@ -119,16 +140,11 @@ void EarthValley(MapCanvas& m) {
     m.Wall(c, r, kRoundBreakable, kRock);
   for (auto [c, r] : {std::pair{12, 169}, {33, 165}, {52, 176}, {41, 179}})
     m.Wall(c, r, kRoundWall, kRock);
-  // A trodden track of pebbles leads the eye from the start through the gap
-  // and across the field to the way out, past the dead end of the south
-  // pocket.
-  for (int c = 8; c <= 73; ++c) {
-    const int r = c < 58 ? 170 : 177;
-    if (m.IsOpen(c, r)) m.Set(c, r, kFloorDotted, kSoil);
-  }
-  for (int r = 171; r < 177; ++r) m.Set(58, r, kFloorDotted, kSoil);
   m.Dot({5, 163, 76, 180}, 9, 7);
   m.Fringe({5, 163, 76, 180}, 5, kRock, 8);
+  // A track of pebbles from the start through the gap and across the field
+  // to the way out, past the dead end of the south pocket.
+  Track(m, {{8, 170}, {58, 170}, {58, 177}, {73, 177}}, kSoil);
 }
 
 // Stage 4: caves under the hills. Four halls from west to east, the last
@@ -230,6 +246,9 @@ void Marsh(MapCanvas& m) {
     m.Wall(c, r, kRoundBreakable, kMarshTree);
   m.Dot({7, 121, 85, 150}, 6, 15);
   m.Fringe({7, 121, 85, 150}, 2, kMarshGrowth, 16);
+  // A track of flowers from the grove's causeway to the path south in its
+  // south wall, down across the island and into the ford.
+  Track(m, {{62, 127}, {74, 127}, {74, 150}, {75, 150}, {75, 152}}, kMarsh);
 }
 
 }  // namespace
