@@ -87,6 +87,7 @@ const SignPlacement signPlacements[] = {
     Sign(1, 2270, 15180, 300, 8),           Sign(1, 2670, 14620, 300, 9),
     Sign(1, 3470, 15020, 250, 10),          Sign(1, 4030, 15180, 250, 11),
     Sign(1, 5150, 14860, 300, 12),          Sign(2, 1150, 13260, 300, 13),
+    Sign(1, 3070, 14700, 200, 4),  // the biting sign the narration warns of, met on the way
     {2, 1870, 13420, 1830, 13420, 300, 14},  // its trigger stands 40 px left of the board
     Sign(2, 2510, 13580, 300, 15),          Sign(2, 3230, 13580, 300, 16),
     Sign(2, 4190, 13660, 300, 17),          Sign(3, 8830, 14220, 240, 18),
@@ -115,7 +116,7 @@ const ObjectPlacement objectPlacements[] = {
     Exit(5, 9880, 7040, 0, 2, -1, 1640, 9920),
     Exit(10, 4040, 11200, 0, 2, -1, 840, 10560),
     Exit(11, 6080, 12200, 0, 0, -1, 9320, 2960),
-    Exit(6, 9840, 2200, 0, 4, 4, 9840, 1320),
+    Exit(6, 9840, 1880, 0, 4, 4, 9840, 1320),  // at the door, the way up's end
     // Triggers.
     Trig(2, 2880, 13680, 1, 100, 8),
     Trig(3, 12200, 14320, 0, 120, 6),
@@ -142,13 +143,19 @@ const ObjectPlacement objectPlacements[] = {
     Obj(1, CAPTURED_BALL, 8, 0, 4520, 15160, 0),
     Obj(1, SHUTTLER, 0, 1, 3800, 15240, 1),
     Obj(1, SHOOTER, 1, 6, 4360, 15080),
-    Obj(1, SHOOTER, 0, 6, 6040, 15000),
+    Obj(1, SHOOTER, 0, 6, 5560, 14920),  // in the last clearing, well away from the exit
     // Stage 2.
     Obj(2, CAPTURED_BALL, 3, 0, 1720, 13400, 0),
     Obj(2, CAPTURED_BALL, 4, 0, 1880, 13560, 0),
     Obj(2, SHUTTLER, 0, -1, 2360, 13960, 1, 0),
     Obj(2, SHUTTLER, 0, -1, 2840, 13960, 1, 0),
-    // Stage 4.
+    // Stage 3: two ball enemies on the loft, on the long walk back west.
+    Obj(3, BALL_ENEMY, 1, -1, 11240, 13520, 0, 0),
+    Obj(3, BALL_ENEMY, 1, -1, 12040, 13600, 0, 0),
+    // Stage 4. A rolled enemy to throw just past the start, and another one
+    // at hand where the narration asks what to do with it (event 19).
+    Obj(4, CAPTURED_BALL, 8, 0, 1000, 4560, 0),
+    Obj(4, CAPTURED_BALL, 8, 0, 5080, 4160, 0),
     Obj(4, BALL_ENEMY, 1, -1, 1320, 4680, 0, 0),
     Obj(4, BALL_ENEMY, 1, -1, 1400, 4680, 0, 0),
     Obj(4, BALL_ENEMY, 1, -1, 1480, 4680, 0, 0),
@@ -242,5 +249,9 @@ const ObjectPlacement objectPlacements[] = {
     Obj(11, MUSHROOM, 0, 6, 5080, 10120, 600),
     Obj(11, MUSHROOM, 0, 6, 6120, 10000, 600),
     Obj(11, MUSHROOM, 0, 6, 6280, 10000, 600),
+    // At the foot of the long path south: a shooter on the island whose
+    // shots come up the path to be sent back, and a ball enemy.
+    Obj(11, SHOOTER, 0, 6, 6440, 11480),
+    Obj(11, BALL_ENEMY, 1, -1, 5720, 11440, 0, 0),
 };
 const int objectPlacementCount = int(sizeof(objectPlacements) / sizeof(objectPlacements[0]));

@@ -63,8 +63,8 @@ TEST_F(StageSetUpTest, EachStagePlacesItsObjects) {
       {0, {{PLAYER, 1}, {BLOCK_PROP, 7}, {TRIGGER, 7}, {AREA_EXIT, 2}}},
       {1,
        {{PLAYER, 1},
-        {BLOCK_PROP, 6},
-        {TRIGGER, 7},
+        {BLOCK_PROP, 7},
+        {TRIGGER, 8},
         {AREA_EXIT, 1},
         {CAPTURED_BALL, 6},
         {SHUTTLER, 1},
@@ -76,7 +76,13 @@ TEST_F(StageSetUpTest, EachStagePlacesItsObjects) {
         {AREA_EXIT, 1},
         {CAPTURED_BALL, 2},
         {SHUTTLER, 2}}},
-      {3, {{PLAYER, 1}, {COMPANION, 1}, {BLOCK_PROP, 9}, {TRIGGER, 10}, {AREA_EXIT, 1}}},
+      {3,
+       {{PLAYER, 1},
+        {COMPANION, 1},
+        {BLOCK_PROP, 9},
+        {TRIGGER, 10},
+        {AREA_EXIT, 1},
+        {BALL_ENEMY, 2}}},
       {4,
        {{PLAYER, 1},
         {COMPANION, 1},
@@ -85,7 +91,8 @@ TEST_F(StageSetUpTest, EachStagePlacesItsObjects) {
         {BALL_ENEMY, 9},
         {SHUTTLER, 4},
         {SHOOTER, 8},
-        {ANT, 3}}},
+        {ANT, 3},
+        {CAPTURED_BALL, 2}}},
       {5,
        {{PLAYER, 1},
         {COMPANION, 1},
@@ -116,8 +123,9 @@ TEST_F(StageSetUpTest, EachStagePlacesItsObjects) {
         {AREA_EXIT, 1},
         {CHARGER, 1},
         {SHUTTLER, 7},
-        {SHOOTER, 2},
+        {SHOOTER, 3},
         {ANT, 2},
+        {BALL_ENEMY, 1},
         {BLOCK_PROP, 1},
         {MUSHROOM, 3}}},
       {12, {{PLAYER, 1}, {COMPANION, 1}}},
@@ -242,7 +250,7 @@ TEST_F(StageSetUpTest, SignsExitsAndTriggersCarryTheirParameters) {
 
   InitGameStateBlock();
   Build(6);
-  const ObjectRecord* bossDoor = FindAt(AREA_EXIT, 9840, 2200);
+  const ObjectRecord* bossDoor = FindAt(AREA_EXIT, 9840, 1880);
   ASSERT_NE(bossDoor, nullptr);
   EXPECT_EQ(bossDoor->ownerType, 4);
   EXPECT_EQ(bossDoor->variant, 0);

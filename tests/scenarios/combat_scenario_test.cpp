@@ -30,13 +30,13 @@ TEST_F(CombatScenario, ReflectedShotKillsTheShooterThatFiredIt) {
   // this fight does not wait for it.
   gs.eventActive = 0;
   gs.eventId = -1;
-  // Stage 1's last shooter stands at (6040, 15000) facing left; the player
+  // Stage 1's last shooter stands at (5560, 14920) facing left; the player
   // comes within its reach, 400 pixels to its left, facing it.
   int shooter = -1;
   for (int i = 0; i <= gs.objectHighIndex; ++i)
-    if (Obj(i).type == SHOOTER && Obj(i).x == 6040.0f) shooter = i;
+    if (Obj(i).type == SHOOTER && Obj(i).x == 5560.0f) shooter = i;
   ASSERT_NE(shooter, -1);
-  PutPlayer(5640.0f, 15000.0f, 2);
+  PutPlayer(5160.0f, 14920.0f, 2);
   Keys({KEY_RIGHT});
   Frames(1);
   Keys({});

@@ -155,4 +155,39 @@ TEST_F(JourneyRoute, TheScenesStandOnTheirStagesClearOfTheSigns) {
   }
 }
 
+// The choice of what to do with a rolled enemy is asked only where one lies
+// at hand: beside the trigger of the narration that asks it and beside every
+// sign that shows it.
+TEST_F(JourneyRoute, TheChoiceAboutARolledEnemyComesWithOneAtHand) {
+  constexpr int CHOICE_ENTRY = 14;
+  constexpr float AT_HAND = 240.0f;
+  struct Place {
+    int stage;
+    float x, y;
+  };
+  std::vector<Place> asked;
+  for (int i = 0; i < objectPlacementCount; ++i) {
+    const ObjectPlacement& p = objectPlacements[i];
+    if (p.type == TRIGGER && p.variant == 0 && int(p.param2) == 19)
+      asked.push_back({p.stage, p.x, p.y});
+  }
+  for (int i = 0; i < signPlacementCount; ++i)
+    if (signPlacements[i].message == CHOICE_ENTRY)
+      asked.push_back(
+          {signPlacements[i].stage, signPlacements[i].boardX, signPlacements[i].boardY});
+  ASSERT_GE(asked.size(), 2u);
+  for (const Place& a : asked) {
+    SCOPED_TRACE("stage " + std::to_string(a.stage) + " at " + std::to_string(int(a.x)) + ", " +
+                 std::to_string(int(a.y)));
+    bool near = false;
+    for (int i = 0; i < objectPlacementCount; ++i) {
+      const ObjectPlacement& b = objectPlacements[i];
+      if (b.stage == a.stage && b.type == CAPTURED_BALL &&
+          std::hypot(b.x - a.x, b.y - a.y) <= AT_HAND)
+        near = true;
+    }
+    EXPECT_TRUE(near) << "no rolled enemy within " << AT_HAND << " pixels";
+  }
+}
+
 }  // namespace

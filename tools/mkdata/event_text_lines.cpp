@@ -13,15 +13,16 @@ const EventLine kLines[] = {
     // Stage 0 and the prologue: the signs are Hiyo's notes, so she can say
     // them to Ruka when they first meet. 0 and 1 are also her last words after
     // the boss; 2, 3 and 5 are also the dimmed narration at the forest's edge
-    // (stage 1), for a newcomer who never saw the hall; 6 also begins Hiyo's
-    // warning in the caves and the marsh.
+    // (stage 1), whose own biting sign follows soon; 6 also begins Hiyo's
+    // warning before the shooters' nest in the caves and before the gas
+    // mushrooms in the marsh, so it names no one kind of harm.
     {0, "ひかりの|ほうへ！"},
     {1, "どこまでも いこうね。"},
-    {2, "おなじ むきを ２かい さっと おすと|はしれる。"},
+    {2, "おなじ むきを ２かい おすと はしれる。"},
     {3, "かみつく かんばんに きを つけて！"},
     {4, "かんばんに かまれたら すぐ はなれてね。"},
     {5, "たたかわなくて いい。 きっと ひかりが|まもって くれる。"},
-    {6, "あぶない！ さわっちゃ だめ。 ビリッと|くるよ。"},
+    {6, "あぶない！ さわっちゃ だめ。 いたいよ！"},
     // Stage 1: the reflect field. 7 is also Hiyo calling from ahead; 8, 9,
     // 12 and 13 also narrate the prologue (8 and 12 also end Hiyo's warning).
     {7, "この さきは まものの もり！ きを つけて！"},
@@ -29,16 +30,18 @@ const EventLine kLines[] = {
     {9, "とんでくる たまだって たてで はねかえせる。"},
     {10, "はねかえした たまは てきにも あたるよ。"},
     {11, "ひかりは ほんの いっしゅん。 よく ひきつけて！"},
-    {12, "だいじょうぶ。 ともしびが ゆくてを てらす。"},
+    {12, "だいじょうぶ、ルカ。 ともしびが ゆくてを てらす。"},
     // Stage 2: the tornado. 14 is the choice of the narration with a choice;
     // its question page, entry 15, closes the prologue's narration. 16 is
-    // also Bebe's shout in the prologue and the narration after throwing; 17
-    // also Popo in the prologue and Hiyo after the choice: the choice comes
-    // at the caves' way out, Hiyo sleepy before the night in the ruin.
+    // also Bebe's shout in the prologue (before anything can be thrown) and
+    // the narration after throwing, and its sign stands just past the
+    // ambush; 17 also Popo telling the way in the prologue and Hiyo after
+    // the choice at the caves' way out, whose exit is east and near, as is
+    // stage 2's beyond its sign.
     {13, "すいよせの Ｘキーで つむじかぜ！ てきを まるめこむ。"},
     {14, "まるめた てきを どう するかは ルカしだい。＃なげつける＃そっと　ころがす＃だきしめる"},
-    {16, "こらーっ！ なげるなら てきを ねらいなさい！"},
-    {17, "ふわあ……。 ねむい。 でも でぐちは|もうすぐ だよ。"},
+    {16, "まものたちは まって くれない。 いそいで すすもう！"},
+    {17, "でぐちは ひがしだよ。 あと すこし！"},
     // Stage 3, after Hiyo joins. 18 and 19 also narrate the start of the
     // first story scene; 20, 21 and 23 are Hiyo's lines there.
     {18, "ひかりの とどかない ところには まものが ひそんでいる。"},

@@ -4,6 +4,7 @@
 
 #include "characters/object_types.h"
 #include "frontend/stage_tables.h"
+#include "story/route.h"
 #include "maps_toolkit.h"
 
 namespace {
@@ -11,6 +12,8 @@ namespace {
 bool OpenFloor(const CellLook& k) {
   return k.terrainClass == TERRAIN_FLOOR || k.terrainClass == TERRAIN_FLOOR_DOTTED;
 }
+// Floor, growth or a broken wall: a walker goes on there (outside the map stops).
+bool Walkable(const CellLook& k) { return k.terrainClass >= TERRAIN_GROWTH; }
 bool Prop(const CellLook& k) {
   return IsRoundWall(k.terrainClass) || k.terrainClass == TERRAIN_GROWTH;
 }
@@ -109,6 +112,52 @@ std::vector<std::string> ExitArrowFaults(const MapReader& map, int stage) {
   return faults;
 }
 
+// The journey's stages that lead on by an exit, in the route's order.
+const std::vector<int>& RouteStages() {
+  static const std::vector<int> stages = [] {
+    std::vector<int> out;
+    for (int i = RouteIndex(NEW_GAME_STAGE); i >= 0 && i < ROUTE_LENGTH; ++i)
+      if (ROUTE[i].scene == NO_SCENE && ROUTE[i].next != ROUTE_END) out.push_back(ROUTE[i].stage);
+    return out;
+  }();
+  return stages;
+}
+
+std::vector<std::string> ExitEndFaults(const MapReader& map, int stage) {
+  std::vector<std::string> faults;
+  for (int i = 0; i < objectPlacementCount; ++i) {
+    const ObjectPlacement& p = objectPlacements[i];
+    if (p.stage != stage || p.type != AREA_EXIT) continue;
+    const int c = int(p.x) / 80, r = int(p.y) / 80;
+    const int dc = p.dir == 2 ? 1 : p.dir == 6 ? -1 : 0;
+    const int dr = p.dir == 0 ? 1 : p.dir == 4 ? -1 : 0;
+    if (dc == 0 && dr == 0) continue;  // the arrow check reports it
+    int beyond = 0;
+    while (Walkable(map(c + (beyond + 1) * dc, r + (beyond + 1) * dr))) ++beyond;
+    if (beyond > 1)
+      faults.push_back("stage " + std::to_string(stage) + ": the way goes on " +
+                       std::to_string(beyond) + " cells past the exit at " + At(c, r));
+  }
+  return faults;
+}
+
+std::vector<std::string> ExitGuardFaults(std::span<const ObjectPlacement> placements, int stage) {
+  std::vector<std::string> faults;
+  constexpr float reach = 80.0f * kExitClearCells;
+  for (const ObjectPlacement& exit : placements) {
+    if (exit.stage != stage || exit.type != AREA_EXIT) continue;
+    for (const ObjectPlacement& o : placements) {
+      if (o.stage != stage || !IsEnemyOrMushroom(o.type)) continue;
+      const float dx = o.x - exit.x, dy = o.y - exit.y;
+      if (dx * dx + dy * dy >= reach * reach) continue;
+      faults.push_back("stage " + std::to_string(stage) + ": an enemy of type " +
+                       std::to_string(o.type) + " at " + At(int(o.x) / 80, int(o.y) / 80) +
+                       " guards the exit at " + At(int(exit.x) / 80, int(exit.y) / 80));
+    }
+  }
+  return faults;
+}
+
 std::vector<int> SignsOnTheWayToExit(const MapReader& map, int stage, int exitIndex) {
   const ObjectPlacement* exit = nullptr;
   for (int i = 0, n = 0; i < objectPlacementCount && !exit; ++i)
@@ -158,11 +207,12 @@ std::vector<std::string> ReachFaults(const MapReader& map, int stage) {
 const std::vector<SignOrder>& TeachingSignOrders() {
   // Stage 0: walking (0, 1), running (2), the warning and the sign that
   // bites (3, 4) before any way out; the stages after it lead past each of
-  // their signs in turn (stage 3: the dark, Hiyo, her hearts, breakable
+  // their signs in turn (stage 1 meets a biting sign of its own after the
+  // narration warns of it; stage 3: the dark, Hiyo, her hearts, breakable
   // walls, then "the exit is up").
   static const std::vector<SignOrder> orders = {
       {0, {0, 1, 2, 3, 4}},
-      {1, {7, 8, 9, 10, 11, 12}},
+      {1, {7, 8, 9, 4, 10, 11, 12}},
       {2, {13, 14, 15, 16, 17}},
       {3, {18, 19, 20, 21, 22, 23, 24, 25, 26}},
   };
@@ -173,6 +223,12 @@ std::vector<std::string> StageLayoutFaults(const MapReader& map, int stage) {
   std::vector<std::string> faults = PropFloorFaults(map, stage);
   for (std::string& f : ExitArrowFaults(map, stage)) faults.push_back(std::move(f));
   for (std::string& f : ReachFaults(map, stage)) faults.push_back(std::move(f));
+  const std::vector<int>& route = RouteStages();
+  if (std::find(route.begin(), route.end(), stage) != route.end()) {
+    for (std::string& f : ExitEndFaults(map, stage)) faults.push_back(std::move(f));
+    for (std::string& f : ExitGuardFaults({objectPlacements, size_t(objectPlacementCount)}, stage))
+      faults.push_back(std::move(f));
+  }
   int exits = 0;
   for (int i = 0; i < objectPlacementCount; ++i)
     if (objectPlacements[i].stage == stage && objectPlacements[i].type == AREA_EXIT) ++exits;

@@ -6,9 +6,11 @@
 // fail, and the tests run the same checks on the files it wrote.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
+#include "frontend/stage_tables.h"
 #include "harness/field_walks.h"
 
 // (terrain class, tile pattern) of a cell; class -1 outside the map. The
@@ -38,5 +40,17 @@ struct SignOrder {
   std::vector<int> messages;
 };
 const std::vector<SignOrder>& TeachingSignOrders();
-// Every fault of the stage: props, arrows, reach and sign order.
+// The stages a journey from the title to the ending plays, in its order.
+const std::vector<int>& RouteStages();
+// Exits of a route stage that do not stand at the end of their way: more
+// than the arrow's own cell of open floor carries on beyond them along the
+// arrow, so a walker can pass them by. One line each.
+std::vector<std::string> ExitEndFaults(const MapReader& map, int stage);
+// Enemies (and mushrooms) among `placements` that stand within
+// kExitClearCells cells of one of the stage's exits there, where they would
+// knock the party off it.
+constexpr int kExitClearCells = 6;
+std::vector<std::string> ExitGuardFaults(std::span<const ObjectPlacement> placements, int stage);
+// Every fault of the stage: props, arrows, reach, sign order and, on the
+// route, the exits' ends and their clear ground.
 std::vector<std::string> StageLayoutFaults(const MapReader& map, int stage);

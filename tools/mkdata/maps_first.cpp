@@ -1,8 +1,29 @@
 #include "maps.h"
 
+#include <initializer_list>
 #include <utility>
 
 namespace {
+
+// A trodden track that leads the eye along the way on: dotted floor of the
+// room's own look (pebbles, flowers) on the open cells of straight runs
+// between the corners, each run along a row or a column.
+void Track(MapCanvas& m, std::initializer_list<std::pair<int, int>> corners, int floorPattern) {
+  const std::pair<int, int>* from = nullptr;
+  for (const auto& to : corners) {
+    if (from) {
+      const int dc = (to.first > from->first) - (to.first < from->first);
+      const int dr = (to.second > from->second) - (to.second < from->second);
+      for (int c = from->first, r = from->second;; c += dc, r += dr) {
+        const int k = m.ClassAt(c, r);
+        if (k == TERRAIN_FLOOR || k == TERRAIN_FLOOR_DOTTED || k == TERRAIN_GROWTH)
+          m.Set(c, r, TERRAIN_FLOOR_DOTTED, floorPattern);
+        if (c == to.first && r == to.second) break;
+      }
+    }
+    from = &to;
+  }
+}
 
 // Stage 0: a paved hall of signs from the west gate to the east arch, with
 // a garden off its west end. The first way out is reached only past the
@@ -46,14 +67,15 @@ void SignHall(MapCanvas& m) {
 // or below her and then only slides along it, so in a narrower way she
 // would be pinned to a wall beside the exit or at the head of the stair.
 // The wall between the loft and the corridor is two cells thick, so that
-// nobody cuts the corner of its west end.
+// nobody cuts the corner of its west end. The corridor ends one cell past
+// the exit: walking on, the party walks into it.
 void TimberGallery(MapCanvas& m) {
   m.Rock({98, 160, 186, 180}, kStoneBrick);  // all round the gallery, as far as one sees
   m.Floor({103, 176, 176, 180}, kPlanks);
   m.Floor({174, 171, 176, 175}, kPlanks);  // up at the east end,
   m.Floor({105, 168, 176, 170}, kPlanks);  // west along the loft,
   m.Floor({105, 171, 111, 172}, kPlanks);  // down at its west end,
-  m.Floor({105, 173, 117, 175}, kPlanks);  // and east to the exit
+  m.Floor({105, 173, 115, 175}, kPlanks);  // and east to the exit, where it ends
   for (int c = 103; c <= 118; ++c) m.Wall(c, 176, TERRAIN_BLOCK, kTimber);
   for (int c : {127, 156}) {
     for (int r : {176, 180}) m.Wall(c, r, TERRAIN_BLOCK, kTimber);
@@ -72,7 +94,7 @@ void ForestPath(MapCanvas& m) {
   m.Floor({46, 185, 60, 194}, kGrass);  // the ball garden
   m.Floor({61, 184, 66, 189}, kGrass);  // trail
   m.Floor({67, 184, 76, 193}, kGrass);  // last clearing
-  m.Floor({77, 190, 82, 191}, kGrass);  // the way out east
+  m.Floor({77, 190, 79, 191}, kGrass);  // the way out east, ending at the exit
   // Trees that sway when struck, as cover.
   for (auto [c, r] : {std::pair{14, 190},
                       {17, 186},
@@ -103,7 +125,8 @@ void ForestPath(MapCanvas& m) {
 }
 
 // Stage 2: an earthen valley; the middle gap into the wide lower field
-// springs the ambush, and a pocket in the south holds a lone shuttler.
+// springs the ambush, and a pocket in the south holds a lone shuttler. The
+// way out in the south-east is a short passage that ends at the exit.
 void EarthValley(MapCanvas& m) {
   m.Rock({2, 160, 80, 179}, kRock);
   m.Floor({5, 163, 18, 170}, kSoil);   // start
@@ -112,13 +135,16 @@ void EarthValley(MapCanvas& m) {
   m.Floor({37, 169, 38, 172}, kSoil);  // gap
   m.Floor({39, 166, 63, 179}, kSoil);  // ambush field
   m.Floor({64, 175, 69, 179}, kSoil);  // way out
-  m.Floor({70, 177, 76, 178}, kSoil);  // and its passage east
+  m.Floor({70, 177, 73, 178}, kSoil);  // and its passage east, ending at the exit
   for (auto [c, r] : {std::pair{26, 171}, {19, 176}, {46, 168}, {56, 172}, {57, 177}, {62, 167}})
     m.Wall(c, r, TERRAIN_ROUND_BREAKABLE, kRock);
   for (auto [c, r] : {std::pair{12, 169}, {33, 165}, {52, 176}, {41, 179}})
     m.Wall(c, r, TERRAIN_ROUND_WALL, kRock);
   m.Dot({5, 163, 76, 180}, 9, 7);
   m.Fringe({5, 163, 76, 180}, 5, kRock, 8);
+  // A track of pebbles from the start through the gap and across the field
+  // to the way out, past the dead end of the south pocket.
+  Track(m, {{8, 170}, {58, 170}, {58, 177}, {73, 177}}, kSoil);
 }
 
 // Stage 4: caves under the hills. Four halls from west to east, the last
@@ -221,6 +247,9 @@ void Marsh(MapCanvas& m) {
     m.Wall(c, r, TERRAIN_ROUND_BREAKABLE, kMarshTree);
   m.Dot({7, 121, 85, 150}, 6, 15);
   m.Fringe({7, 121, 85, 150}, 2, kMarshGrowth, 16);
+  // A track of flowers from the grove's causeway to the path south in its
+  // south wall, down across the island and into the ford.
+  Track(m, {{62, 127}, {74, 127}, {74, 150}, {75, 150}, {75, 152}}, kMarsh);
 }
 
 }  // namespace

@@ -419,6 +419,19 @@ TEST(MapLayoutTest, TheLayoutChecksFindASpoiledStage) {
          for (int r = 52; r <= 53; ++r) g[64][r] = {1, 0, {}};
        },
        "stage 4: the exit at (66, 53) cannot be reached"},
+      // Stage 1's way out opened on east past the exit: a walker passes it by.
+      {"way on past stage 1's exit", 1,
+       [](Grid& g) {
+         for (int c = 80; c <= 82; ++c)
+           for (int r = 190; r <= 191; ++r) g[c][r] = {6, 0, {}};
+       },
+       "stage 1: the way goes on 4 cells past the exit at (78, 191)"},
+      // The dark ruin's way up to the door carried on north of its exit.
+      {"way on past stage 6's exit", 6,
+       [](Grid& g) {
+         for (int r = 19; r <= 21; ++r) g[123][r] = {6, 9, {}};
+       },
+       "stage 6: the way goes on 4 cells past the exit at (123, 23)"},
       // The ants' nest walled off for good: its trigger is out of reach.
       {"ants' nest walled off", 7,
        [](Grid& g) {
@@ -433,6 +446,30 @@ TEST(MapLayoutTest, TheLayoutChecksFindASpoiledStage) {
     std::string all;
     for (const std::string& f : StageLayoutFaults(ReaderOf(*g), s.stage)) all += f + "\n";
     EXPECT_NE(all.find(s.expected), std::string::npos) << all;
+  }
+}
+
+// An enemy or a mushroom placed near an exit of its stage guards it; a
+// rolled enemy, an enemy farther off or one of another stage does not.
+TEST(MapLayoutTest, EnemiesNearAnExitAreFound) {
+  const ObjectPlacement exit = {1, AREA_EXIT, 2, 2, -1, 6280, 15280, 2, 840, 13360, -1, 0};
+  const struct {
+    const char* what;
+    ObjectPlacement other;
+    bool guards;
+  } cases[] = {
+      {"shooter 5 cells west", {1, SHOOTER, 0, 6, -1, 5880, 15280, -1, -1, -1, -1, 0}, true},
+      {"mushroom 2 cells north", {1, MUSHROOM, 0, 6, -1, 6280, 15120, 600, -1, -1, -1, 0}, true},
+      {"shooter 7 cells west", {1, SHOOTER, 0, 6, -1, 5720, 15280, -1, -1, -1, -1, 0}, false},
+      {"rolled enemy beside it",
+       {1, CAPTURED_BALL, 8, 0, -1, 6200, 15280, 0, -1, -1, -1, 0},
+       false},
+      {"shooter of another stage", {2, SHOOTER, 0, 6, -1, 6240, 15280, -1, -1, -1, -1, 0}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ObjectPlacement placed[] = {exit, c.other};
+    EXPECT_EQ(!ExitGuardFaults(placed, 1).empty(), c.guards);
   }
 }
 
