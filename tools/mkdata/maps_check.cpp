@@ -4,6 +4,7 @@
 
 #include "characters/object_types.h"
 #include "frontend/stage_tables.h"
+#include "loop/game_start.h"
 #include "story/route.h"
 #include "maps_toolkit.h"
 
@@ -142,6 +143,7 @@ std::vector<std::string> ExitEndFaults(const MapReader& map, int stage) {
 }
 
 std::vector<std::string> ExitGuardFaults(std::span<const ObjectPlacement> placements, int stage) {
+  RegisterLayerHooks();  // which types are enemies is told by their descriptors
   std::vector<std::string> faults;
   constexpr float reach = 80.0f * kExitClearCells;
   for (const ObjectPlacement& exit : placements) {
