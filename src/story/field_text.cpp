@@ -17,7 +17,7 @@ constexpr uint32_t WHITE = Hex(255, 255, 255);
 constexpr FieldTextStyle STYLES[FIELD_TEXT_COUNT] = {
     {"bottom window", Hex(255, 255, 255), BACKDROP_WINDOW},
     {"narration", Hex(100, 150, 255), BACKDROP_WINDOW},
-    {"bubble", Hex(0, 0, 0), BACKDROP_PAPER},
+    {"bubble", Hex(0, 0, 0), BACKDROP_SHOUT},
     {"sign", Hex(50, 100, 255), BACKDROP_PAPER},
     {"damage number", Hex(255, 255, 255), BACKDROP_FIELD},
     {"damage number, cyan", Hex(0, 255, 255), BACKDROP_FIELD},
@@ -77,8 +77,9 @@ double ContrastRatio(uint32_t a, uint32_t b) {
 double WorstPlainContrast(uint32_t colour, FieldBackdrop backdrop) {
   colour &= 0xFFFFFF;
   if (backdrop == BACKDROP_PAPER)
-    return std::min(ContrastRatio(colour, Hex(BUBBLE_PAPER.r, BUBBLE_PAPER.g, BUBBLE_PAPER.b)),
-                    ContrastRatio(colour, Hex(SHOUT_PAPER.r, SHOUT_PAPER.g, SHOUT_PAPER.b)));
+    return ContrastRatio(colour, Hex(BUBBLE_PAPER.r, BUBBLE_PAPER.g, BUBBLE_PAPER.b));
+  if (backdrop == BACKDROP_SHOUT)
+    return ContrastRatio(colour, Hex(SHOUT_PAPER.r, SHOUT_PAPER.g, SHOUT_PAPER.b));
   double worst = 21.0;
   for (int r : GRID)
     for (int g : GRID)

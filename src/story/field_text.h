@@ -12,6 +12,7 @@ enum FieldBackdrop : int {
   BACKDROP_FIELD,   // nothing: the text stands on the field itself
   BACKDROP_WINDOW,  // the bottom window's translucent backing
   BACKDROP_PAPER,   // a speech bubble's opaque paper
+  BACKDROP_SHOUT,   // a shouted bubble's paper, a little darker
 };
 
 // The bottom window's backing picture as painted (top of its gradient, the
@@ -23,7 +24,7 @@ constexpr Rgb8 WINDOW_BACKING_TOP = {51, 64, 115};
 constexpr Rgb8 WINDOW_BACKING_BOTTOM = {28, 36, 72};
 constexpr int WINDOW_BACKING_TINT = 155;
 constexpr int WINDOW_BACKING_ALPHA = 200;
-// The bubbles' papers: the plain one and the shout's, the darker.
+// The bubbles' papers: the plain one and the shout's.
 constexpr Rgb8 BUBBLE_PAPER = {255, 252, 242};
 constexpr Rgb8 SHOUT_PAPER = {255, 246, 224};
 

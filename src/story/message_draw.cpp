@@ -39,6 +39,7 @@ constexpr BubbleLayout BUBBLE_LAYOUTS[] = {
     {TEXT_SIZE_HUKIDASI_HUGE, 16, 17, 38, 115 + 23, FONT_BUBBLE_HUGE},
 };
 constexpr int BUBBLE_TOP = 48 - 10;
+constexpr int SHOUT_BUBBLE = 2;  // the bubble style drawn on the shout's paper (cell 1)
 
 // The page prompt: cell 4 of the choice cursor's sheet, blinking in the
 // character cell after the text while a fully shown plain text waits for the
@@ -166,7 +167,9 @@ void CMessage::MessageDraw() {
     at(i, sx, sy);
     last = PieceAt(e->text, i);
     drewAny = true;
-    DrawReadableText(sx, sy, last.bytes, uint32_t(textColour), BACKDROP_PAPER, Font(layout->font));
+    DrawReadableText(sx, sy, last.bytes, uint32_t(textColour),
+                     bubble->variant == SHOUT_BUBBLE ? BACKDROP_SHOUT : BACKDROP_PAPER,
+                     Font(layout->font));
   }
   if (layout && ShowsPagePrompt()) {
     at(e->text.length, sx, sy);

@@ -14,7 +14,8 @@ namespace {
 
 constexpr int GAUGE_LEFT = 200, GAUGE_TOP = 98, GAUGE_WIDTH = 120, GAUGE_HEIGHT = 12;
 constexpr int NAME_LEFT = 200, NAME_TOP = 76;
-constexpr int LINE_LEFT = 60, LINE_TOP = 170;
+constexpr int LINE_LEFT = 60, LINE_TOP = 170, LINE_WIDTH = 520;
+constexpr int BACKING_ALPHA = 170;
 constexpr int RECOVERY_FRAMES = 150;  // the breakdown pose, frames
 constexpr int LINE_AFTER_FRAMES = 240;
 
@@ -37,6 +38,13 @@ const ObjectRecord* Ruka() {
   return p.type == PLAYER && p.age >= 0 ? &p : nullptr;
 }
 
+// A dark translucent panel, as under Hiyo's hearts.
+void Backing(int x1, int y1, int x2, int y2) {
+  SetBlendMode(BLEND_ALPHA, BACKING_ALPHA);
+  DrawRect(x1, y1, x2, y2, MakeColor(36, 40, 56), 1);
+  SetBlendMode(BLEND_NONE, 255);
+}
+
 void DrawGauge(const ObjectRecord& p) {
   const bool resting = p.action == PLAYER_BROKEN_DOWN;
   const int left =
@@ -44,7 +52,7 @@ void DrawGauge(const ObjectRecord& p) {
               : std::clamp(PLAYER_BREAK_DAMAGE - p.hp, 0, PLAYER_BREAK_DAMAGE);
   const int fill = GAUGE_WIDTH * left / PLAYER_BREAK_DAMAGE;
   SetDrawBrightness(255, 255, 255);
-  SetBlendMode(BLEND_NONE, 255);
+  Backing(NAME_LEFT - 8, NAME_TOP - 4, GAUGE_LEFT + GAUGE_WIDTH + 8, GAUGE_TOP + GAUGE_HEIGHT + 8);
   DrawRect(GAUGE_LEFT - 2, GAUGE_TOP - 2, GAUGE_LEFT + GAUGE_WIDTH + 2,
            GAUGE_TOP + GAUGE_HEIGHT + 2, MakeColor(20, 16, 30), 1);
   const uint32_t colour = resting                          ? MakeColor(120, 150, 200)
@@ -71,6 +79,7 @@ void DrawRukaCondition() {
   DrawGauge(*p);
   if (lineFrames <= 0) return;
   if (gs.paused == 0) --lineFrames;
+  Backing(LINE_LEFT - 8, LINE_TOP - 5, LINE_LEFT + LINE_WIDTH + 8, LINE_TOP + 21);
   DrawReadableText(LINE_LEFT, LINE_TOP, BREAKDOWN_LINE, FieldTextColour(FIELD_TEXT_HUD),
                    BACKDROP_FIELD, KIT_DEFAULT_FONT);
 }

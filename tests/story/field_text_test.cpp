@@ -39,7 +39,8 @@ TEST(FieldText, PlainWhereItReadsRimmedWhereItWouldNot) {
       // The narrator's blue on the translucent window over pale snow.
       {"narration on the window", FieldTextColour(FIELD_TEXT_NARRATION), BACKDROP_WINDOW, true},
       {"white on the window", FieldTextColour(FIELD_TEXT_WINDOW), BACKDROP_WINDOW, false},
-      {"ink on paper", FieldTextColour(FIELD_TEXT_BUBBLE), BACKDROP_PAPER, false},
+      {"ink on the shout's paper", FieldTextColour(FIELD_TEXT_BUBBLE), BACKDROP_SHOUT, false},
+      {"a sign on paper", FieldTextColour(FIELD_TEXT_SIGN), BACKDROP_PAPER, false},
       {"a pale yellow on paper", 0xFFE080, BACKDROP_PAPER, true},
       {"white on the field", 0xFFFFFF, BACKDROP_FIELD, true},
       {"black on the field", 0x000000, BACKDROP_FIELD, true},

@@ -28,13 +28,12 @@ class RukaCondition : public ::testing::Test {
     KitUseBackend(nullptr);
   }
   ObjectRecord& Ruka() { return gs.objects[gs.playerIndex]; }
-  // Width of the gauge's fill: the filled rectangle between the frame's
-  // backing and its outline.
+  // Width of the gauge's fill: the filled bar as high as the gauge (12 px);
+  // the panels under it are higher.
   int Fill() const {
-    int fills = 0, width = -1;
     for (const DrawCall& d : kit.draws)
-      if (d.kind == DrawCall::RECT && d.fill == 1 && ++fills == 2) width = d.x2 - int(d.x);
-    return fills >= 2 ? width : 0;
+      if (d.kind == DrawCall::RECT && d.fill == 1 && d.y2 - int(d.y) == 12) return d.x2 - int(d.x);
+    return 0;
   }
   int Texts() const {
     int n = 0;
