@@ -11,11 +11,13 @@
 #include "field/open_floor.h"
 #include "frame/game_state.h"
 #include "frame/settings.h"
+#include "frontend/stage_tables.h"
 #include "loop/game_start.h"
 #include "objects/object_pool.h"
 #include "objects/object_type.h"
 #include "story/way_cue.h"
 #include "story/way_target.h"
+#include "support/object_queries.h"
 
 namespace {
 
@@ -42,10 +44,10 @@ class WayCue : public ::testing::Test {
     KitUseBackend(nullptr);
   }
   int Place(int type, int variant, float x, float y, float param1 = 0.0f) {
+    const int slot = NextObjectSlot();
     SpawnObject(type, variant, x, y, 0, -1, param1, 0, 0, 0, -1, 0, 0);
-    ObjectRecord& o = gs.objects[gs.objectHighIndex];
-    o.age = 0;
-    return gs.objectHighIndex;
+    gs.objects[slot].age = 0;
+    return slot;
   }
   int Images() const {
     int n = 0;
@@ -194,4 +196,42 @@ TEST_F(WayCue, MotesFollowTheWalkRoundAWall) {
       }
   }
   EXPECT_LT(lowest, 800.0f);  // up toward the wall's open end
+}
+
+TEST_F(WayCue, EveryStageOfTheJourneyShowsAWayToTheNext) {
+  // The stages' own exits and scene triggers where the tables place them,
+  // Ruka at each stage's start. Each scene the lantern shows is taken as
+  // met; then it must show an exit into the next stage of the journey.
+  for (size_t k = 0; k + 1 < std::size(ROUTE_ORDER); ++k) {
+    const int stage = ROUTE_ORDER[k], next = ROUTE_ORDER[k + 1];
+    SCOPED_TRACE("stage " + std::to_string(stage));
+    for (int i = 0; i < OBJECT_CAPACITY; ++i)
+      if (i != ruka) ResetObject(i);
+    gs.stageNumber = stage;
+    gs.objects[ruka].x = stageStarts[stage].x;
+    gs.objects[ruka].y = stageStarts[stage].y;
+    bool exits = false;
+    for (int i = 0; i < objectPlacementCount; ++i) {
+      const ObjectPlacement& p = objectPlacements[i];
+      if (p.stage != stage || (p.type != AREA_EXIT && p.type != TRIGGER)) continue;
+      Place(p.type, p.variant, p.x, p.y, p.param1);
+      exits = exits || p.type == AREA_EXIT;
+    }
+    if (!exits) continue;  // a stage left by a scene's end
+    float x, y;
+    int shown = -1;
+    for (int scenes = 0; scenes < 10; ++scenes) {
+      ASSERT_TRUE(WayOnTarget(&x, &y));
+      shown = -1;
+      for (int i = 0; i <= gs.objectHighIndex; ++i)
+        if (gs.objects[i].type >= 0 && gs.objects[i].x == x && gs.objects[i].y == y && i != ruka)
+          shown = i;
+      ASSERT_NE(shown, -1);
+      if (gs.objects[shown].type != TRIGGER) break;
+      EXPECT_EQ(gs.objects[shown].variant, SCENE);
+      ResetObject(shown);
+    }
+    EXPECT_EQ(gs.objects[shown].type, AREA_EXIT);
+    EXPECT_EQ(int(gs.objects[shown].param1), next);
+  }
 }
