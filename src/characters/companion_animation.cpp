@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int PLAYER_BROKEN_DOWN = 7;
 constexpr int BLINK_PERIOD = 200;
 constexpr int BLINK_STEPS = 23;
 

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int PLAYER_BROKEN_DOWN = 7;
 constexpr int HEAL_START = 60;
 constexpr int HEAL_PERIOD = 30;
 constexpr int HEAL_AMOUNT = 2;

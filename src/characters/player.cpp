@@ -21,7 +21,6 @@ constexpr int ACTION_ATTRACTING = 1;
 constexpr int ACTION_REFLECTING = 2;
 constexpr int ACTION_KNOCKED_BACK = 5;
 constexpr int ACTION_HUGGING = 6;
-constexpr int ACTION_BROKEN_DOWN = 7;
 constexpr int ACTION_COMPANION_DEAD = 9;
 constexpr int RUN_DUST_PERIOD = 6;
 
@@ -144,7 +143,7 @@ void UpdatePlayer(int index) {
 
   const int a = o.action;
   if (a != ACTION_KNOCKED_BACK && a != ACTION_REFLECTING && a != ACTION_COMPANION_DEAD &&
-      a != ACTION_HUGGING && a != ACTION_BROKEN_DOWN) {
+      a != ACTION_HUGGING && a != PLAYER_BROKEN_DOWN) {
     if (AnyDirectionHeld()) {
       if (gs.eventActive == 0 && o.action != 4) {
         WalkFromInput(index);
@@ -158,7 +157,7 @@ void UpdatePlayer(int index) {
 
   const int b = o.action;
   if (gs.frozenFlag == 0 && b != ACTION_HUGGING && b != ACTION_COMPANION_DEAD &&
-      b != ACTION_KNOCKED_BACK && b != ACTION_BROKEN_DOWN) {
+      b != ACTION_KNOCKED_BACK && b != PLAYER_BROKEN_DOWN) {
     AttractControl(index);
     ReflectControl(index);
   }

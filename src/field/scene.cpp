@@ -11,6 +11,13 @@
 namespace {
 
 constexpr int32_t DEPTH_LIMIT = 1000000;
+// A wall tile's sortY lies 50 px below its cell's centre, its picture rises
+// 30 px above the cell. Sorted by that sortY, a wall hid the legs of whoever
+// stood just north of it, and half of whoever stood beside it. The merge
+// sorts a wall by its cell's north edge instead: anyone whose feet are past
+// that edge stands in front of the wall; nobody can stand further south
+// inside a wall's cell.
+constexpr float WALL_DEPTH_TO_NORTH_EDGE = 90.0f;
 
 // The kinds drawn in the groups after the depth merge; the "named" ones are
 // excluded from the group of unnamed kinds.
@@ -65,7 +72,7 @@ Keyed wallOrder[EFFECT_CAPACITY];
 int32_t wallBatch[EFFECT_CAPACITY];
 
 // Objects in order of trunc(sortY), ties by slot; before each, in slot order,
-// the walls not yet drawn whose sortY is below its key. Equivalent to picking
+// the walls not yet drawn whose north edge is above its key. Equivalent to picking
 // the smallest remaining object again and again.
 void DrawDepthMerged() {
   int objects = 0;
@@ -78,7 +85,8 @@ void DrawDepthMerged() {
 
   int walls = 0;
   for (int i = 0; i <= gs.effectHighIndex; ++i)
-    if (gs.effects[i].type == EFFECT_WALL_TILE) wallOrder[walls++] = {gs.effects[i].sortY, i};
+    if (gs.effects[i].type == EFFECT_WALL_TILE)
+      wallOrder[walls++] = {gs.effects[i].sortY - WALL_DEPTH_TO_NORTH_EDGE, i};
   // NaN depths go last (they are never "below" a key).
   for (int i = 0; i < walls; ++i)
     if (std::isnan(wallOrder[i].key)) wallOrder[i].key = INFINITY;

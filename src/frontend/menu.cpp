@@ -5,6 +5,7 @@
 #include "frame/fade.h"
 #include "frame/game_state.h"
 #include "frame/kit.h"
+#include "frame/rimmed_text.h"
 #include "frame/sound_ids.h"
 #include "frame/sounds.h"
 
@@ -27,11 +28,7 @@ void DrawMenuRow(int x, int y, uint32_t colour, const char* sjisText, bool selec
 // A one-pixel dark rim first, so a row reads in its own colour on whatever
 // lies under it: the red rows too, which are dark themselves.
 void DrawOutlinedText(int x, int y, uint32_t colour, const char* sjisText) {
-  const uint32_t rim = MakeColor(0, 0, 0);
-  for (int dy = -1; dy <= 1; ++dy)
-    for (int dx = -1; dx <= 1; ++dx)
-      if (dx != 0 || dy != 0) DrawText(x + dx, y + dy, rim, "%s", sjisText);
-  DrawText(x, y, colour, "%s", sjisText);
+  DrawRimmedString(x, y, sjisText, colour, MakeColor(0, 0, 0), KIT_DEFAULT_FONT);
 }
 
 void DrawMenuPanel(int x1, int y1, int x2, int y2) {

@@ -7,6 +7,7 @@
 #include "frontend/stage_setup.h"
 #include "frontend/stage_tables.h"
 #include "objects/object_pool.h"
+#include "story/field_text.h"
 
 namespace {
 
@@ -22,7 +23,8 @@ void ClearGuard(int index) {
 
 void EnterStage(int destination) {
   if (destination < 0 || destination >= STAGE_COUNT) return;
-  DrawText(670, 50, MakeColor(255, 250, 250), "%s", SAVING_NOTICE);
+  DrawReadableText(670, 50, SAVING_NOTICE, FieldTextColour(FIELD_TEXT_SAVING), BACKDROP_FIELD,
+                   KIT_DEFAULT_FONT);
   if (gs.fadeLevel < FADE_BLACK) {
     if (gs.fadeLevel <= 0) SaveCarryOverStats();
     gs.fadeDirection = FADE_OUT;

@@ -11,6 +11,8 @@
 #include "objects/effect_pool.h"
 #include "story/event_dispatch.h"
 #include "story/messages.h"
+#include "story/ruka_condition.h"
+#include "story/way_cue.h"
 
 namespace {
 
@@ -42,6 +44,8 @@ void PauseControl() {
 
 void RunPlayScene() {
   DrawScene();
+  DrawWayCue();
+  DrawRukaCondition();
   DrawMessageWindows();
   DrawFadeOverlay();
 

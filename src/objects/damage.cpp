@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int PLAYER_BREAK_DAMAGE = 17;
 constexpr int COMPANION_MAX_HP = 10;
 
 float RandomTurn() { return float(RandomInt(10000)) / 10000.0f * 2.0f * PI_F; }

@@ -19,6 +19,11 @@ bool IsEnemyBody(int type);
 // the enemies' bodies and the mushroom.
 inline bool IsEnemyOrMushroom(int type) { return IsEnemyBody(type) || type == MUSHROOM; }
 
+// The player's damage counts up; at this much she breaks down and sits.
+constexpr int PLAYER_BREAK_DAMAGE = 17;
+// The player's action while she sits broken down.
+constexpr int PLAYER_BROKEN_DOWN = 7;
+
 // Companion actions.
 enum CompanionAction : int {
   COMPANION_FOLLOWING = 0,

@@ -1,9 +1,12 @@
 // The rising damage number over a struck enemy, written in the message
 // window's font.
+#include <cstdio>
+
 #include "frame/game_state.h"
 #include "frame/kit.h"
 #include "objects/effect_pool.h"
 #include "objects/entity_access.h"
+#include "story/field_text.h"
 #include "story/messages.h"
 #include "story/story_effects.h"
 
@@ -31,11 +34,11 @@ void UpdateDamageNumber(int entry) {
     return;
   }
   int sx = int(e.x - gs.cameraX + 512.0f), sy = int(e.y - gs.cameraY + 384.0f);
-  int shown = e.damage / 10;
-  if (e.variant == 2)
-    DrawTextWithFont(sx, sy, MakeColor(255, 0, 0), MessageFont(0, 1), "%d", shown);
-  else if (e.variant == 1)
-    DrawTextWithFont(sx, sy, MakeColor(0, 255, 255), MessageFont(0, 0), "%d", shown);
-  else
-    DrawTextWithFont(sx, sy, MakeColor(255, 255, 255), MessageFont(0, 0), "%d", shown);
+  char shown[16];
+  std::snprintf(shown, sizeof shown, "%d", e.damage / 10);
+  const int text = e.variant == 2   ? FIELD_TEXT_DAMAGE_RED
+                   : e.variant == 1 ? FIELD_TEXT_DAMAGE_CYAN
+                                    : FIELD_TEXT_DAMAGE;
+  DrawReadableText(sx, sy, shown, FieldTextColour(text), BACKDROP_FIELD,
+                   MessageFont(0, e.variant == 2 ? 1 : 0));
 }

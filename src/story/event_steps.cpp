@@ -9,6 +9,7 @@
 #include "objects/effect_pool.h"
 #include "objects/object_pool.h"
 #include "story/event_helpers.h"
+#include "story/field_text.h"
 #include "story/messages.h"
 
 namespace {
@@ -62,7 +63,8 @@ void Wait(int frames) {
 
 void SayAt(float x, float y, int style, int placement, int entry, int voice, int size,
            int speaker) {
-  OpenMessage(style, placement, entry, voice, size, int(MakeColor(0, 0, 0)), speaker, x, y);
+  OpenMessage(style, placement, entry, voice, size, int(FieldTextColour(FIELD_TEXT_BUBBLE)),
+              speaker, x, y);
 }
 
 void Say(int speaker, int style, int placement, int entry, int voice, int size) {
@@ -71,7 +73,7 @@ void Say(int speaker, int style, int placement, int entry, int voice, int size) 
 }
 
 void Narrate(int entry, bool blue) {
-  const int colour = blue ? int(MakeColor(100, 150, 255)) : -1;
+  const int colour = blue ? int(FieldTextColour(FIELD_TEXT_NARRATION)) : -1;
   OpenMessage(-1, 4, entry, 0, -1, colour, -1, 0.0f, 0.0f);
 }
 

@@ -12,6 +12,7 @@
 #include "objects/effect_pool.h"
 #include "objects/entity_access.h"
 #include "objects/fx_math.h"
+#include "story/field_text.h"
 #include "story/story_effects.h"
 
 namespace {
@@ -245,7 +246,8 @@ void UpdatePrologue(int entry) {
     }
   }
   if (e.variant == 0)
-    DrawText(492, 184, MakeColor(250, 250, 250), "%s", "\x8f\x98\x8f\xcd");  // 序章
+    DrawReadableText(492, 184, "\x8f\x98\x8f\xcd", FieldTextColour(FIELD_TEXT_CAPTION),  // 序章
+                     BACKDROP_FIELD, KIT_DEFAULT_FONT);
   e.age = NextAge(e.age, 9998, 0);
 }
 

@@ -6,6 +6,7 @@
 #include "frame/kit.h"
 #include "objects/effect_kinds.h"
 #include "story/event_text.h"
+#include "story/field_text.h"
 #include "story/message_trace.h"
 #include "story/message_window.h"
 
@@ -38,6 +39,7 @@ constexpr BubbleLayout BUBBLE_LAYOUTS[] = {
     {TEXT_SIZE_HUKIDASI_HUGE, 16, 17, 38, 115 + 23, FONT_BUBBLE_HUGE},
 };
 constexpr int BUBBLE_TOP = 48 - 10;
+constexpr int SHOUT_BUBBLE = 2;  // the bubble style drawn on the shout's paper (cell 1)
 
 // The page prompt: cell 4 of the choice cursor's sheet, blinking in the
 // character cell after the text while a fully shown plain text waits for the
@@ -106,9 +108,9 @@ bool CMessage::ShowsPagePrompt() const {
 void CMessage::DrawBottomWindow(const MessageEntry& e) {
   const uint32_t colour = uint32_t(textColour);
   for (int i = 0; i < revealed && i < e.text.length; i += 2)
-    DrawStringWithFont(WINDOW_LEFT + WINDOW_PITCH * (i % WINDOW_LINE_BYTES),
-                       WINDOW_TOP + WINDOW_LINE * (i / WINDOW_LINE_BYTES), PieceAt(e.text, i).bytes,
-                       colour, Font(FONT_WINDOW));
+    DrawReadableText(WINDOW_LEFT + WINDOW_PITCH * (i % WINDOW_LINE_BYTES),
+                     WINDOW_TOP + WINDOW_LINE * (i / WINDOW_LINE_BYTES), PieceAt(e.text, i).bytes,
+                     colour, BACKDROP_WINDOW, Font(FONT_WINDOW));
   if (ShowsPagePrompt())
     DrawPagePrompt(WINDOW_LEFT + WINDOW_PITCH * (e.text.length % WINDOW_LINE_BYTES),
                    WINDOW_TOP + WINDOW_LINE * (e.text.length / WINDOW_LINE_BYTES),
@@ -118,8 +120,8 @@ void CMessage::DrawBottomWindow(const MessageEntry& e) {
     const TextSpan& option = e.options[k];
     const int x = OPTION_LEFT + OPTION_COLUMN * (k % 2), y = OPTION_TOP + OPTION_ROW * (k / 2);
     for (int j = 0; j < option.length; j += 2)
-      DrawStringWithFont(x + OPTION_PITCH * (j / 2), y, PieceAt(option, j).bytes, colour,
-                         Font(FONT_WINDOW));
+      DrawReadableText(x + OPTION_PITCH * (j / 2), y, PieceAt(option, j).bytes, colour,
+                       BACKDROP_WINDOW, Font(FONT_WINDOW));
   }
 }
 
@@ -165,7 +167,9 @@ void CMessage::MessageDraw() {
     at(i, sx, sy);
     last = PieceAt(e->text, i);
     drewAny = true;
-    DrawStringWithFont(sx, sy, last.bytes, uint32_t(textColour), Font(layout->font));
+    DrawReadableText(sx, sy, last.bytes, uint32_t(textColour),
+                     bubble->variant == SHOUT_BUBBLE ? BACKDROP_SHOUT : BACKDROP_PAPER,
+                     Font(layout->font));
   }
   if (layout && ShowsPagePrompt()) {
     at(e->text.length, sx, sy);

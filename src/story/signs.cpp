@@ -8,6 +8,7 @@
 #include "objects/contact.h"
 #include "objects/effect_kinds.h"
 #include "objects/effect_pool.h"
+#include "story/field_text.h"
 #include "story/messages.h"
 
 namespace {
@@ -42,8 +43,8 @@ void ReadSign(int index, int message) {
     }
   }
   if (message >= 0 && message <= LAST_SIGN_MESSAGE)
-    sign.linkedEffect =
-        OpenMessage(0, 5, message, 0, 26, int(MakeColor(50, 100, 255)), -1, sign.x, sign.y - 30.0f);
+    sign.linkedEffect = OpenMessage(0, 5, message, 0, 26, int(FieldTextColour(FIELD_TEXT_SIGN)), -1,
+                                    sign.x, sign.y - 30.0f);
   PlaySoundEffect(SE_TEXT_PUSH);
   sign.action = 1;
 }

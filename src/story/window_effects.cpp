@@ -10,6 +10,7 @@
 #include "objects/object_type.h"
 #include "story/bubble_side.h"
 #include "story/event_text.h"
+#include "story/field_text.h"
 #include "story/messages.h"
 #include "story/story_effects.h"
 
@@ -70,8 +71,8 @@ void UpdateWindowFrame(int slot) {
   e.frame = e.variant == 1 ? 1 : 0;
   if (e.variant == 1) {
     e.drawMode = 6;
-    e.blendParam = 200;
-    e.tintR = e.tintG = e.tintB = 155;
+    e.blendParam = WINDOW_BACKING_ALPHA;
+    e.tintR = e.tintG = e.tintB = WINDOW_BACKING_TINT;
   }
   e.x = gs.cameraX;
   e.y = gs.cameraY + WINDOW_DROP;

@@ -144,9 +144,10 @@ TEST_F(Scene, WallsAndObjectsMergeByDepth) {
     gs.effects[i].frame = i;
     gs.effects[i].drawMode = 0;
   }
-  gs.effects[0].sortY = 300.0f;  // equal to the object's trunc: drawn after it
-  gs.effects[1].sortY = 299.9f;  // below: drawn before it
-  gs.effects[2].sortY = 50.0f;
+  // A wall sorts by its cell's north edge, 90 px above its sortY.
+  gs.effects[0].sortY = 390.0f;  // edge equal to the object's trunc: drawn after it
+  gs.effects[1].sortY = 389.9f;  // edge above it: drawn before it
+  gs.effects[2].sortY = 140.0f;
   int a = Place(3, 512, 384, 10);
   int b = Place(3, 512, 384, 10);
   int c = Place(3, 512, 384, 10);

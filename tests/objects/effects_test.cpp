@@ -97,10 +97,13 @@ TEST_F(EffectsTest, DamageNumberDrawsWithTheMessageWindowFonts) {
     UpdateGeneralEffect(e);
     kit.draws.clear();
     UpdateGeneralEffect(e);
-    ASSERT_EQ(kit.draws.size(), 1u) << c.variant;
-    EXPECT_EQ(kit.draws[0].text, "4") << c.variant;
-    EXPECT_EQ(kit.draws[0].colour, c.colour) << c.variant;
-    EXPECT_EQ(kit.draws[0].font, c.font) << c.variant;
+    // The number last, over its rim (drawn first, in the same font).
+    ASSERT_FALSE(kit.draws.empty()) << c.variant;
+    for (const DrawCall& d : kit.draws) {
+      EXPECT_EQ(d.text, "4") << c.variant;
+      EXPECT_EQ(d.font, c.font) << c.variant;
+    }
+    EXPECT_EQ(kit.draws.back().colour, c.colour) << c.variant;
     FreeEffect(e);
   }
 }

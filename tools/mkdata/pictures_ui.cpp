@@ -5,12 +5,16 @@
 #include "pictures_chick.h"
 #include "pictures_draw.h"
 #include "pictures_girl.h"
+#include "story/field_text.h"
 
 namespace {
 
-constexpr Rgb kNavy = RgbHex(0x1c2448);
+// The window backing and the papers as the game measures its texts on them.
+constexpr Rgb FromRgb8(Rgb8 c) { return RgbHex(uint32_t(c.r << 16 | c.g << 8 | c.b)); }
+constexpr Rgb kNavy = FromRgb8(WINDOW_BACKING_BOTTOM);
+constexpr Rgb kBackingTop = FromRgb8(WINDOW_BACKING_TOP);
 constexpr Rgb kGold = RgbHex(0xf0c868);
-constexpr Rgb kPaper = RgbHex(0xfffcf2);
+constexpr Rgb kPaper = FromRgb8(BUBBLE_PAPER);
 
 void FlameMark(cairo_t* cr, double x, double y, double s, Rgb c) {
   cairo_move_to(cr, x, y - s);
@@ -27,7 +31,7 @@ void PaintWindowCell(cairo_t* cr, int cell, double w, double h) {
   if (cell == 1) {
     RoundRectPath(cr, 8, 8, w - 16, h - 16, 18);
     cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
-    cairo_pattern_add_color_stop_rgb(p, 0, 0.20, 0.25, 0.45);
+    cairo_pattern_add_color_stop_rgb(p, 0, kBackingTop.r, kBackingTop.g, kBackingTop.b);
     cairo_pattern_add_color_stop_rgb(p, 1, kNavy.r, kNavy.g, kNavy.b);
     cairo_set_source(cr, p);
     cairo_fill(cr);
@@ -77,7 +81,7 @@ void PaintCursorCell(cairo_t* cr, int cell, double w, double h) {
 
 namespace {
 
-constexpr Rgb kShoutPaper = RgbHex(0xfff6e0);
+constexpr Rgb kShoutPaper = FromRgb8(SHOUT_PAPER);
 
 // Point of a superellipse of exponent 6 (a rounded box) at angle a.
 void BoxPoint(double a, double rx, double ry, double& x, double& y) {
