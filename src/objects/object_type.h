@@ -21,8 +21,6 @@ inline bool IsEnemyOrMushroom(int type) { return IsEnemyBody(type) || type == MU
 
 // The player's damage counts up; at this much she breaks down and sits.
 constexpr int PLAYER_BREAK_DAMAGE = 17;
-// The player's action while she sits broken down.
-constexpr int PLAYER_BROKEN_DOWN = 7;
 
 // Companion actions.
 enum CompanionAction : int {

@@ -4,6 +4,7 @@
 
 #include "frame/game_state.h"
 #include "objects/object_type.h"
+#include "story/route.h"
 
 namespace {
 
@@ -31,12 +32,8 @@ int ExitRank(const ObjectRecord& exit, int here) {
 }  // namespace
 
 int RoutePlace(int stage) {
-  int place = 0;
-  for (int s : ROUTE_ORDER) {
-    if (s == stage) return place;
-    ++place;
-  }
-  return -1;
+  const int row = RouteIndex(stage), first = RouteIndex(NEW_GAME_STAGE);
+  return row >= first ? row - first : -1;
 }
 
 bool WayOnTarget(float* x, float* y) {

@@ -1,10 +1,8 @@
 // Where the way on lies: the point Ruka's lantern shows.
 #pragma once
 
-// The journey's order of stages, first to last.
-constexpr int ROUTE_ORDER[] = {8, 1, 2, 9, 3, 4, 12, 5, 10, 11, 6, 7};
-
-// The place of `stage` on the journey (0 = first), -1 off the route.
+// The place of `stage` on the journey (0 = first, the route table's
+// new-game row), -1 off the route.
 int RoutePlace(int stage);
 
 // The way on from where Ruka stands, in world pixels: a pending scene

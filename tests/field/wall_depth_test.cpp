@@ -35,7 +35,7 @@ namespace fs = std::filesystem;
 constexpr int CELL = 80;
 constexpr int PLAYER_RADIUS = 23;
 // The sheets these frames draw from: walls, Ruka, Hiyo.
-constexpr int SHEETS_USED[] = {3, 37, 38};
+constexpr int SHEETS_USED[] = {3, OBJECT_SHEET_BASE + PLAYER, OBJECT_SHEET_BASE + COMPANION};
 
 // The default pictures, written once per test process.
 const std::string& PictureFolder() {
@@ -64,10 +64,10 @@ class WallDepth : public ::testing::Test {
     ASSERT_NE(kit, nullptr);
     KitUseBackend(kit.get());
     InitGameStateBlock();
-    for (int i = 0; i < SHEET_TABLE_SIZE; ++i)
+    for (int i = 0; i < SheetRowCount(); ++i)
       for (int used : SHEETS_USED)
-        if (SHEET_TABLE[i].slot == used) {
-          const SheetSpec& s = SHEET_TABLE[i];
+        if (SheetRow(i).slot == used) {
+          const SheetSpec& s = SheetRow(i);
           LoadImageSheet(s.path, s.cells, s.columns, s.rows, s.cellW, s.cellH,
                          gs.imageSheets[s.slot]);
         }

@@ -16,6 +16,7 @@
 #include "objects/object_pool.h"
 #include "objects/object_type.h"
 #include "story/way_cue.h"
+#include "story/route.h"
 #include "story/way_target.h"
 #include "support/object_queries.h"
 
@@ -202,8 +203,8 @@ TEST_F(WayCue, EveryStageOfTheJourneyShowsAWayToTheNext) {
   // The stages' own exits and scene triggers where the tables place them,
   // Ruka at each stage's start. Each scene the lantern shows is taken as
   // met; then it must show an exit into the next stage of the journey.
-  for (size_t k = 0; k + 1 < std::size(ROUTE_ORDER); ++k) {
-    const int stage = ROUTE_ORDER[k], next = ROUTE_ORDER[k + 1];
+  for (int k = RouteIndex(NEW_GAME_STAGE); k + 1 < ROUTE_LENGTH; ++k) {
+    const int stage = ROUTE[k].stage, next = ROUTE[k + 1].stage;
     SCOPED_TRACE("stage " + std::to_string(stage));
     for (int i = 0; i < OBJECT_CAPACITY; ++i)
       if (i != ruka) ResetObject(i);
