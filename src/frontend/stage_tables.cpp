@@ -117,12 +117,15 @@ const ObjectPlacement objectPlacements[] = {
     Exit(6, 9840, 1880, 0, 4, 4, 7, 9840, 1320),  // at the door, the way up's end
     // Triggers.
     Trig(2, 2880, 13680, 1, 100, 8),
+    // The dimmed narration (running, the biting signs, no need to fight) as
+    // Ruka enters the valley, well after the prologue's same lines and
+    // before the ambush.
+    Trig(2, 600, 13360, 0, 100, 17),
     Trig(3, 12200, 14320, 0, 120, 6),
-    // The scenes on the way: the narration at the forest's edge, Ruka
-    // finding Hiyo as she enters the glade, Hiyo's warnings before the
-    // shooters' nest and the mushrooms, the choice at the caves' end, and the
-    // ants' nest behind the cracked boulders beside the boss's hall.
-    Trig(1, 1000, 15040, 0, 100, 17),
+    // The scenes on the way: Ruka finding Hiyo as she enters the glade,
+    // Hiyo's warnings before the shooters' nest and the mushrooms, the
+    // choice at the caves' end, and the ants' nest behind the cracked
+    // boulders beside the boss's hall.
     Trig(9, 3160, 8880, 0, 120, 1),
     Trig(4, 4160, 4200, 0, 120, 2),
     Trig(4, 5160, 4240, 0, 80, 19),
