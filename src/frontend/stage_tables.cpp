@@ -105,7 +105,7 @@ const ObjectPlacement objectPlacements[] = {
     Exit(0, 12920, 15040, 2, 2, -1, 1, 840, 13360),
     Exit(1, 6280, 15280, 2, 2, -1, 2, 840, 13360),
     // Out of the valley into the glade where Hiyo waits (the scene there ends in stage 3).
-    Exit(2, 5800, 14240, 2, 2, -1, 9, 840, 12320),
+    Exit(2, 5800, 13600, 2, 2, -1, 9, 840, 12320),
     Exit(3, 9160, 13960, 0, 2, -1, 4, 840, 13360),
     // The journey on: out of the caves to the ruin where the two wake (its
     // scene ends in stage 5), off the road of signs onto the snowfield, across

@@ -234,7 +234,7 @@ TEST_F(StageSetUpTest, SignsExitsAndTriggersCarryTheirParameters) {
   EXPECT_EQ(wave->variant, 1);
   EXPECT_FLOAT_EQ(wave->param1, 100);
   EXPECT_FLOAT_EQ(wave->param2, 8);
-  const ObjectRecord* exit = FindAt(AREA_EXIT, 5800, 14240);
+  const ObjectRecord* exit = FindAt(AREA_EXIT, 5800, 13600);
   ASSERT_NE(exit, nullptr);
   EXPECT_EQ(exit->variant, 2);
   EXPECT_EQ(exit->dir, 2);
