@@ -107,7 +107,7 @@ const ObjectPlacement objectPlacements[] = {
     Exit(0, 12920, 15040, 2, 2, -1, 840, 13360),
     Exit(1, 6280, 15280, 2, 2, -1, 840, 13360),
     // Out of the valley into the glade where Hiyo waits (the scene there ends in stage 3).
-    Exit(2, 5800, 14240, 2, 2, -1, 840, 12320),
+    Exit(2, 5800, 13600, 2, 2, -1, 840, 12320),
     Exit(3, 9160, 13960, 0, 2, -1, 840, 13360),
     // The journey on: out of the caves to the ruin where the two wake (its
     // scene ends in stage 5), off the road of signs onto the snowfield, across
@@ -119,12 +119,15 @@ const ObjectPlacement objectPlacements[] = {
     Exit(6, 9840, 1880, 0, 4, 4, 9840, 1320),  // at the door, the way up's end
     // Triggers.
     Trig(2, 2880, 13680, 1, 100, 8),
+    // The dimmed narration (running, the biting signs, no need to fight) as
+    // Ruka enters the valley, well after the prologue's same lines and
+    // before the ambush.
+    Trig(2, 600, 13360, 0, 100, 17),
     Trig(3, 12200, 14320, 0, 120, 6),
-    // The scenes on the way: the narration at the forest's edge, Ruka
-    // finding Hiyo as she enters the glade, Hiyo's warnings before the
-    // shooters' nest and the mushrooms, the choice at the caves' end, and the
-    // ants' nest behind the cracked boulders beside the boss's hall.
-    Trig(1, 1000, 15040, 0, 100, 17),
+    // The scenes on the way: Ruka finding Hiyo as she enters the glade,
+    // Hiyo's warnings before the shooters' nest and the mushrooms, the
+    // choice at the caves' end, and the ants' nest behind the cracked
+    // boulders beside the boss's hall.
     Trig(9, 3160, 8880, 0, 120, 1),
     Trig(4, 4160, 4200, 0, 120, 2),
     Trig(4, 5160, 4240, 0, 80, 19),

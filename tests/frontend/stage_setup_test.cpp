@@ -64,7 +64,7 @@ TEST_F(StageSetUpTest, EachStagePlacesItsObjects) {
       {1,
        {{PLAYER, 1},
         {BLOCK_PROP, 7},
-        {TRIGGER, 8},
+        {TRIGGER, 7},
         {AREA_EXIT, 1},
         {CAPTURED_BALL, 6},
         {SHUTTLER, 1},
@@ -72,7 +72,7 @@ TEST_F(StageSetUpTest, EachStagePlacesItsObjects) {
       {2,
        {{PLAYER, 1},
         {BLOCK_PROP, 5},
-        {TRIGGER, 6},
+        {TRIGGER, 7},
         {AREA_EXIT, 1},
         {CAPTURED_BALL, 2},
         {SHUTTLER, 2}}},
@@ -241,7 +241,7 @@ TEST_F(StageSetUpTest, SignsExitsAndTriggersCarryTheirParameters) {
   EXPECT_EQ(wave->variant, 1);
   EXPECT_FLOAT_EQ(wave->param1, 100);
   EXPECT_FLOAT_EQ(wave->param2, 8);
-  const ObjectRecord* exit = FindAt(AREA_EXIT, 5800, 14240);
+  const ObjectRecord* exit = FindAt(AREA_EXIT, 5800, 13600);
   ASSERT_NE(exit, nullptr);
   EXPECT_EQ(exit->variant, 2);
   EXPECT_EQ(exit->dir, 2);

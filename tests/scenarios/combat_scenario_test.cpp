@@ -26,10 +26,6 @@ using CombatScenario = ScenarioTest;
 
 TEST_F(CombatScenario, ReflectedShotKillsTheShooterThatFiredIt) {
   Launch(1);
-  // Stage 1 opens with the dimmed narration, whose trigger is at the start:
-  // this fight does not wait for it.
-  gs.eventActive = 0;
-  gs.eventId = -1;
   // Stage 1's last shooter stands at (5560, 14920) facing left; the player
   // comes within its reach, 400 pixels to its left, facing it.
   int shooter = -1;
@@ -64,6 +60,10 @@ TEST_F(CombatScenario, ReflectedShotKillsTheShooterThatFiredIt) {
 
 TEST_F(CombatScenario, TornadoRollsAnAntIntoABallThatIsThrownIntoAnotherEnemy) {
   Launch(2);
+  // Stage 2 opens with the dimmed narration, whose trigger is at the start:
+  // this fight does not wait for it.
+  gs.eventActive = 0;
+  gs.eventId = -1;
   // A quiet corner of stage 2, well away from its own balls and shuttlers:
   // one ant ahead of the player (inside the tornado's reach) and one below,
   // outside the tornado's fan.

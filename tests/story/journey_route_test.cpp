@@ -133,7 +133,7 @@ TEST_F(JourneyRoute, EachStageOfTheJourneyLeadsToTheNextRow) {
 TEST_F(JourneyRoute, TheScenesStandOnTheirStagesClearOfTheSigns) {
   const struct {
     int event, stage;
-  } scenes[] = {{17, 1}, {1, 9}, {6, 3}, {2, 4}, {19, 4}, {18, 11}, {14, 7}};
+  } scenes[] = {{17, 2}, {1, 9}, {6, 3}, {2, 4}, {19, 4}, {18, 11}, {14, 7}};
   for (const auto& s : scenes) {
     SCOPED_TRACE("event " + std::to_string(s.event));
     std::vector<const ObjectPlacement*> found;

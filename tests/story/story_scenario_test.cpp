@@ -228,7 +228,7 @@ TEST_F(StoryScenario, SkippingALongEventLandsWhereFinishingItDoes) {
     int stage, event, followOn;
     int opening;  // the scene the follow-on stage opens with, -1 none
   };
-  for (const Case c : {Case{8, 0, 1, 17}, Case{9, 1, 3, -1}, Case{12, 3, 5, -1}}) {
+  for (const Case c : {Case{8, 0, 1, -1}, Case{9, 1, 3, -1}, Case{12, 3, 5, -1}}) {
     SCOPED_TRACE(c.event);
     LaunchRun(c.stage, c.event);
     for (int f = 0; f < 3000 && !TextFullyShown(); ++f) {

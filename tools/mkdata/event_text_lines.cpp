@@ -12,8 +12,9 @@ namespace {
 const EventLine kLines[] = {
     // Stage 0 and the prologue: the signs are Hiyo's notes, so she can say
     // them to Ruka when they first meet. 0 and 1 are also her last words after
-    // the boss; 2, 3 and 5 are also the dimmed narration at the forest's edge
-    // (stage 1), whose own biting sign follows soon; 6 also begins Hiyo's
+    // the boss; 2, 3 and 5 are also the dimmed narration as Ruka enters the
+    // earthen valley (stage 2), well after the prologue and before the
+    // ambush; 6 also begins Hiyo's
     // warning before the shooters' nest in the caves and before the gas
     // mushrooms in the marsh, so it names no one kind of harm.
     {0, "ひかりの|ほうへ！"},

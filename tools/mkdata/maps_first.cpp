@@ -126,7 +126,8 @@ void ForestPath(MapCanvas& m) {
 
 // Stage 2: an earthen valley; the middle gap into the wide lower field
 // springs the ambush, and a pocket in the south holds a lone shuttler. The
-// way out in the south-east is a short passage that ends at the exit.
+// way on is one straight line east, from the start through the gap and
+// across the field to a short passage that ends at the exit.
 void EarthValley(MapCanvas& m) {
   m.Rock({2, 160, 80, 179}, kRock);
   m.Floor({5, 163, 18, 170}, kSoil);   // start
@@ -134,17 +135,16 @@ void EarthValley(MapCanvas& m) {
   m.Floor({32, 178, 36, 180}, kSoil);  // the south pocket
   m.Floor({37, 169, 38, 172}, kSoil);  // gap
   m.Floor({39, 166, 63, 179}, kSoil);  // ambush field
-  m.Floor({64, 175, 69, 179}, kSoil);  // way out
-  m.Floor({70, 177, 73, 178}, kSoil);  // and its passage east, ending at the exit
+  m.Floor({64, 168, 69, 171}, kSoil);  // way out
+  m.Floor({70, 169, 73, 170}, kSoil);  // and its passage east, ending at the exit
   for (auto [c, r] : {std::pair{26, 171}, {19, 176}, {46, 168}, {56, 172}, {57, 177}, {62, 167}})
     m.Wall(c, r, TERRAIN_ROUND_BREAKABLE, kRock);
   for (auto [c, r] : {std::pair{12, 169}, {33, 165}, {52, 176}, {41, 179}})
     m.Wall(c, r, TERRAIN_ROUND_WALL, kRock);
   m.Dot({5, 163, 76, 180}, 9, 7);
   m.Fringe({5, 163, 76, 180}, 5, kRock, 8);
-  // A track of pebbles from the start through the gap and across the field
-  // to the way out, past the dead end of the south pocket.
-  Track(m, {{8, 170}, {58, 170}, {58, 177}, {73, 177}}, kSoil);
+  // A track of pebbles along that line.
+  Track(m, {{8, 170}, {73, 170}}, kSoil);
 }
 
 // Stage 4: caves under the hills. Four halls from west to east, the last
