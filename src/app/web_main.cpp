@@ -5,7 +5,8 @@
 // - The data set is preloaded at /game/mydat (its pictures and sounds as
 //   packed archives), the fonts at /fonts (the build's RUKA_FONT_DIR).
 // - The save folder is the browser's IndexedDB, mounted at /saves by
-//   web/pre.js before this runs, and stored again after each write.
+//   web/pre.js before this runs, and stored again after each write: the
+//   save, the key configuration and the settings file alike.
 // - Sound starts at the first key press (browsers' autoplay rule); pictures
 //   decode between frames (a page has one thread); the page sizes the
 //   canvas (4:3, as large as it fits) and the game draws at its real pixel
@@ -20,6 +21,7 @@
 #include "backends/sdl/sdl_kit.h"
 #include "frame/data_folders.h"
 #include "frame/game_state.h"
+#include "frame/settings_file.h"
 #include "loop/game_start.h"
 #include "loop/main_loop.h"
 
@@ -28,13 +30,15 @@ namespace {
 constexpr const char* DATA_FOLDER = "/game/mydat";
 constexpr const char* SAVE_FOLDER = "/saves";
 
+CallbackPacer pacer;
+
 class PageKit final : public SdlKit {
  public:
   using SdlKit::SdlKit;
   void FilesWritten() override { EM_ASM(Module.storeSaves()); }
+  // The browser calls back at its own rate; the pacer decides the frames.
+  void SetFramePace(int percent) override { pacer.SetFramesPerSecond(60 * percent / 100); }
 };
-
-CallbackPacer pacer;
 
 void AnimationFrame() {
   const int due = pacer.FramesDue(emscripten_get_now());
@@ -69,6 +73,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE double GameStateNumber(int what) {
 
 int main() {
   UseDataFolders({DATA_FOLDER, SAVE_FOLDER});
+  LoadSettingsFile();
   InitGameStateBlock();
   SdlKitOptions options;
   options.paceFrames = false;

@@ -2,6 +2,15 @@
 
 #include "frame/game_state.h"
 
+namespace {
+// What the last step added to the camera, for drawing without the shake.
+// Kept outside the game state: it changes no play.
+float addedX = 0.0f, addedY = 0.0f;
+}  // namespace
+
+float ShakeOffsetX() { return gs.shakeMode == -1 ? 0.0f : addedX; }
+float ShakeOffsetY() { return gs.shakeMode == -1 ? 0.0f : addedY; }
+
 void StartShake(int mode, float ampX, float ampY, int period, int decayDelay, float decay) {
   gs.shakeMode = mode;
   gs.shakeAmpX = ampX;
@@ -35,6 +44,8 @@ void UpdateShake() {
 
   gs.cameraX += gs.shakeAmpX;
   gs.cameraY += gs.shakeAmpY;
+  addedX = gs.shakeAmpX;
+  addedY = gs.shakeAmpY;
 
   if (gs.shakeDecayDelay >= 1 && f > gs.shakeDecayDelay) {
     if (f % 10 == 0) {

@@ -10,3 +10,7 @@ void StartShake(int mode, float ampX, float ampY, int period, int decayDelay, fl
 void UpdateShake();
 // Stops the shake; the last offset stays added to the camera.
 void StopShake();
+// The offset the running shake has added to the camera (0 when none runs):
+// the scene is drawn without it when the player turned the shake off.
+float ShakeOffsetX();
+float ShakeOffsetY();

@@ -1,5 +1,5 @@
 // The title scene and its menu: new game, continue from a stage, button
-// settings, quit.
+// settings, options, quit.
 #pragma once
 
 // A new game starts in the meadow of the prologue, which leads on to stage 1.

@@ -1,0 +1,20 @@
+// The options screen: volumes, display, keyboard keys, the way-finding cue,
+// comfort options and assists, over the title or the pause menu. What it
+// changes is in force at once and kept in the settings file.
+//
+// Its cursor and the key being rebound are its own, outside the game state:
+// the screen changes settings, never the play.
+#pragma once
+
+// Opens the screen; on closing, the menu's cursor returns to `returnRow`.
+void OpenOptionsScreen(int returnRow);
+bool OptionsScreenOpen();
+// One frame of the open screen: draws it and acts on the controls.
+void RunOptionsScreen();
+
+// The pause menu's bars moved: the settings follow gs.bgmVolume and
+// gs.seVolume, saved once left and right are let go.
+void VolumesChanged();
+// Saves changed settings when no direction is held (so a held bar writes
+// once, not every frame). Called once a frame.
+void SaveSettingsWhenSettled();
