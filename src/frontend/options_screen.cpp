@@ -30,9 +30,10 @@ enum Row {
   ROW_BACK = ROW_FIRST_KEY + ACTION_COUNT,
   ROW_COUNT,
 };
+static_assert(ROW_FIRST_KEY == OPTIONS_FIRST_KEY_ROW && ROW_COUNT == OPTIONS_ROWS);
 
-constexpr int PANEL_X1 = 150, PANEL_Y1 = 52, PANEL_X2 = 874, PANEL_Y2 = 700;
-constexpr int LABEL_X = 180, VALUE_X = 560, FIRST_ROW_Y = 96, ROW_HEIGHT = 28;
+constexpr int PANEL_X1 = 150, PANEL_Y1 = 74, PANEL_X2 = 874, PANEL_Y2 = 716;
+constexpr int LABEL_X = 180, VALUE_X = 560, FIRST_ROW_Y = 118, ROW_HEIGHT = 28;
 constexpr int SECOND_KEY_X = VALUE_X + 140;
 
 const char* const ROW_LABELS[ROW_COUNT] = {
@@ -222,7 +223,7 @@ void DrawKeyCell(int x, int y, int code, bool marked) {
 
 void Draw() {
   DrawMenuPanel(PANEL_X1, PANEL_Y1, PANEL_X2, PANEL_Y2);
-  DrawOutlinedText(LABEL_X, 64, Gold(), OPTIONS_LABEL);
+  DrawOutlinedText(LABEL_X, PANEL_Y1 + 12, Gold(), OPTIONS_LABEL);
   for (int row = 0; row < ROW_COUNT; ++row) {
     const int y =
         FIRST_ROW_Y + row * ROW_HEIGHT + (row >= ROW_FIRST_KEY ? 8 : 0) + (row == ROW_BACK ? 8 : 0);

@@ -6,6 +6,11 @@
 // the screen changes settings, never the play.
 #pragma once
 
+// The rows: music, effects, display, scaling, lantern cue, shake, flashes,
+// game speed, the two assists, one key row per action, back.
+constexpr int OPTIONS_FIRST_KEY_ROW = 10;
+constexpr int OPTIONS_ROWS = OPTIONS_FIRST_KEY_ROW + 7 + 1;
+
 // Opens the screen; on closing, the menu's cursor returns to `returnRow`.
 void OpenOptionsScreen(int returnRow);
 bool OptionsScreenOpen();
