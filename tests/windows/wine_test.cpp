@@ -232,11 +232,16 @@ TEST_F(WineGame, TheSettingsFileBesideTheSaveIsReadAndWritten) {
   EXPECT_NE(messages.find("settings: "), std::string::npos) << messages;
   EXPECT_NE(messages.find("unknown setting 'bogus'"), std::string::npos) << messages;
 
-  // S three times to the options row, S seven times to the game speed.
-  for (int i = 0; i < 3; ++i) ASSERT_TRUE(x.PressKey("s"));
-  ASSERT_TRUE(x.PressKey("z"));
-  for (int i = 0; i < 7; ++i) ASSERT_TRUE(x.PressKey("s"));
-  ASSERT_TRUE(x.PressKey("Right"));
+  // S three times to the options row, S seven times to the game speed; each
+  // press let go long enough for the game to see it end.
+  auto tap = [&](const char* key) {
+    ASSERT_TRUE(x.PressKey(key, 120));
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  };
+  for (int i = 0; i < 3; ++i) tap("s");
+  tap("z");
+  for (int i = 0; i < 7; ++i) tap("s");
+  tap("Right");
   bool written = false;
   for (int i = 0; i < 100 && !written; ++i) {
     written = ReadFile(settings).find("\ngame-speed = 80\n") != std::string::npos;
