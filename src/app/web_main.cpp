@@ -1,7 +1,8 @@
 // The game as a web page (Emscripten): the same start-up and frames as the
 // desktop program; what a page does differently is chosen here.
 // - The browser calls the frame loop back once per display frame; the
-//   CallbackPacer turns those calls into 60 game frames a second.
+//   CallbackPacer turns those calls into 60 game frames a second (fewer at
+//   a slower game speed).
 // - The data set is preloaded at /game/mydat (its pictures and sounds as
 //   packed archives), the fonts at /fonts (the build's RUKA_FONT_DIR).
 // - The save folder is the browser's IndexedDB, mounted at /saves by
@@ -30,18 +31,18 @@ namespace {
 constexpr const char* DATA_FOLDER = "/game/mydat";
 constexpr const char* SAVE_FOLDER = "/saves";
 
-CallbackPacer pacer;
+CallbackPacer pagePacer;
 
 class PageKit final : public SdlKit {
  public:
   using SdlKit::SdlKit;
   void FilesWritten() override { EM_ASM(Module.storeSaves()); }
   // The browser calls back at its own rate; the pacer decides the frames.
-  void SetFramePace(int percent) override { pacer.SetFramesPerSecond(60 * percent / 100); }
+  void SetFramePace(int percent) override { pagePacer.SetFramesPerSecond(60 * percent / 100); }
 };
 
 void AnimationFrame() {
-  const int due = pacer.FramesDue(emscripten_get_now());
+  const int due = pagePacer.FramesDue(emscripten_get_now());
   for (int i = 0; i < due; ++i) {
     if (GameFrame()) continue;
     GameShutDown();
