@@ -12,7 +12,7 @@ PACKED_STAMP := $(PACKED_DIR)/mydat/.generated
 # Fuzzing: a clang build of its own; each target runs FUZZ_SECONDS.
 FUZZ_BUILD   ?= build-fuzz
 FUZZ_SECONDS ?= 600
-FUZZ_TARGETS ?= archive_tables archive_decode key_config save_data map_file event_text picture_header \
+FUZZ_TARGETS ?= archive_tables archive_decode key_config save_data settings map_file event_text picture_header \
   wav_chunks writer_paths
 FUZZ_FLAGS   := -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
 

@@ -19,7 +19,7 @@ Module.preRun.push(function () {
 Module.savesStored = 0;
 (function () {
   var PENDING = 'rukanohi-saves-pending';
-  var MAX_FILE = 4096;  // the save and the key configuration are tens of bytes
+  var MAX_FILE = 4096;  // the save and the key configuration are tens of bytes, the settings 2 KB
   var storing = false, again = false, written = 0;
   // The game's own files only: regular files of the save folder, no links,
   // no temporary or special files.

@@ -1,11 +1,15 @@
-// The game: its data found by SetUpDataFolders; the command line only asks
-// for help or the version.
+// The game: its data found by SetUpDataFolders, its settings read from the
+// save folder (before the window opens, so fullscreen applies), then the
+// command line's --setting over them.
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "app/command_line.h"
 #include "backends/sdl/sdl_kit.h"
 #include "frame/data_folders.h"
 #include "frame/game_state.h"
+#include "frame/settings_file.h"
 #include "loop/game_start.h"
 #include "loop/main_loop.h"
 
@@ -34,11 +38,17 @@ void StartLogBesideSaves() {
 #endif
 
 int main(int argc, char** argv) {
-  if (const int status = HandleCommandLine(argc, argv, stdout, stderr); status >= 0) return status;
+  std::vector<std::string> settings;
+  if (const int status = HandleCommandLine(argc, argv, stdout, stderr, &settings); status >= 0)
+    return status;
 #ifdef _WIN32
   StartLogBesideSaves();
 #endif
   if (SetUpDataFolders() != 0) return -1;
+  LoadSettingsFile();
+  std::string why;
+  for (const std::string& assignment : settings)
+    ApplySettingAssignment(playerSettings, assignment, why);
   InitGameStateBlock();
   SdlKit kit;
   KitUseBackend(&kit);

@@ -1,11 +1,13 @@
 // The game as a web page (Emscripten): the same start-up and frames as the
 // desktop program; what a page does differently is chosen here.
 // - The browser calls the frame loop back once per display frame; the
-//   CallbackPacer turns those calls into 60 game frames a second.
+//   CallbackPacer turns those calls into 60 game frames a second (fewer at
+//   a slower game speed).
 // - The data set is preloaded at /game/mydat (its pictures and sounds as
 //   packed archives), the fonts at /fonts (the build's RUKA_FONT_DIR).
 // - The save folder is the browser's IndexedDB, mounted at /saves by
-//   web/pre.js before this runs, and stored again after each write.
+//   web/pre.js before this runs, and stored again after each write: the
+//   save, the key configuration and the settings file alike.
 // - Sound starts at the first key press (browsers' autoplay rule); pictures
 //   decode between frames (a page has one thread); the page sizes the
 //   canvas (4:3, as large as it fits) and the game draws at its real pixel
@@ -20,6 +22,7 @@
 #include "backends/sdl/sdl_kit.h"
 #include "frame/data_folders.h"
 #include "frame/game_state.h"
+#include "frame/settings_file.h"
 #include "loop/game_start.h"
 #include "loop/main_loop.h"
 
@@ -28,16 +31,18 @@ namespace {
 constexpr const char* DATA_FOLDER = "/game/mydat";
 constexpr const char* SAVE_FOLDER = "/saves";
 
+CallbackPacer pagePacer;
+
 class PageKit final : public SdlKit {
  public:
   using SdlKit::SdlKit;
   void FilesWritten() override { EM_ASM(Module.storeSaves()); }
+  // The browser calls back at its own rate; the pacer decides the frames.
+  void SetFramePace(int percent) override { pagePacer.SetFramesPerSecond(60 * percent / 100); }
 };
 
-CallbackPacer pacer;
-
 void AnimationFrame() {
-  const int due = pacer.FramesDue(emscripten_get_now());
+  const int due = pagePacer.FramesDue(emscripten_get_now());
   for (int i = 0; i < due; ++i) {
     if (GameFrame()) continue;
     GameShutDown();
@@ -69,6 +74,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE double GameStateNumber(int what) {
 
 int main() {
   UseDataFolders({DATA_FOLDER, SAVE_FOLDER});
+  LoadSettingsFile();
   InitGameStateBlock();
   SdlKitOptions options;
   options.paceFrames = false;

@@ -72,6 +72,7 @@ void Collapse(int object) {
   StopSoundEffect(SE_KEIKOKU);
   gs.cameraX = float((5 * int(gs.cameraX) + int(c.x)) / 6);
   gs.cameraY = float((5 * int(gs.cameraY) + int(c.y)) / 6);
+  ScaleShakeOffset(5.0f / 6.0f);
   int t = c.workE;
   if (t >= 0 && t <= 41)
     c.frame = 32 + t / 7;

@@ -2,6 +2,7 @@
 
 #include "field/scene.h"
 #include "frame/game_state.h"
+#include "frame/shake.h"
 
 void FollowCamera(int objectIndex) {
   if (gs.cameraFollowIndex == -1 || objectIndex < 0 || objectIndex >= OBJECT_CAPACITY) return;
@@ -10,6 +11,7 @@ void FollowCamera(int objectIndex) {
   gs.cameraTargetY = float((int(o.y) + 5 * int(gs.cameraY)) / 6);
   gs.cameraX = gs.cameraTargetX;
   gs.cameraY = gs.cameraTargetY;
+  ScaleShakeOffset(5.0f / 6.0f);  // the shake's share eases out with the rest
 }
 
 void PanCamera() {
@@ -26,6 +28,7 @@ void PanCamera() {
   if (squaredDistance() <= speed * speed) {
     gs.cameraX = gs.cameraTargetX;
     gs.cameraY = gs.cameraTargetY;
+    ScaleShakeOffset(0.0f);
     gs.cameraPanSpeed = 0.0f;
   }
 }

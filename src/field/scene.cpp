@@ -6,6 +6,8 @@
 
 #include "frame/game_state.h"
 #include "frame/kit.h"
+#include "frame/settings.h"
+#include "frame/shake.h"
 #include "objects/effect_kinds.h"
 
 namespace {
@@ -110,6 +112,13 @@ void DrawDepthMerged() {
 }  // namespace
 
 void DrawScene() {
+  // Screen shake off: drawn from the camera without its shake. The camera
+  // itself keeps it, so the play is the same either way.
+  const float cameraX = gs.cameraX, cameraY = gs.cameraY;
+  if (!playerSettings.screenShake) {
+    gs.cameraX -= ShakeOffsetX();
+    gs.cameraY -= ShakeOffsetY();
+  }
   DrawEffectGroup([](const EffectEntry& e) { return e.type == 0 || e.type == 1; });
   DrawEffectGroup([](const EffectEntry& e) { return e.type == 20 || e.type == 35; });
   DrawDepthMerged();
@@ -119,6 +128,8 @@ void DrawScene() {
   DrawEffectGroup([](const EffectEntry& e) { return e.type == 5; });
   // The companion's hearts over everything else, the danger filter included.
   DrawEffectGroup([](const EffectEntry& e) { return e.type == EFFECT_HEALTH_COUNTER; });
+  gs.cameraX = cameraX;
+  gs.cameraY = cameraY;
   SoundUpkeep();
 }
 

@@ -2,6 +2,7 @@
 #include "field/scene.h"
 #include "frame/game_state.h"
 #include "frame/kit.h"
+#include "frame/settings.h"
 #include "objects/effect_kinds.h"
 
 namespace {
@@ -11,6 +12,10 @@ int SheetHandle(int sheet, int cell) {
   if (sheet < 0 || sheet >= SHEET_SLOTS || cell < 0 || cell >= SHEET_CELLS) return 0;
   return gs.imageSheets[sheet][cell];
 }
+
+// Flashes reduced: what adds light adds half as much (a hit's glare, the
+// wind-up blinks, the reflect field's burst).
+int AddedLight(int blendParam) { return playerSettings.reduceFlashes ? blendParam / 2 : blendParam; }
 
 // twice: modes 1 and 3 draw a plain picture under the blended one.
 void DrawWithMode(const EntityCommon& e, int handle, bool twice) {
@@ -25,12 +30,15 @@ void DrawWithMode(const EntityCommon& e, int handle, bool twice) {
     case 1:
     case 3:
       if (twice) draw();
-      SetBlendMode(e.drawMode == 1 ? BLEND_ADD : BLEND_ALPHA, e.blendParam);
+      if (e.drawMode == 1)
+        SetBlendMode(BLEND_ADD, AddedLight(e.blendParam));
+      else
+        SetBlendMode(BLEND_ALPHA, e.blendParam);
       tint();
       draw();
       break;
     case 4:
-      SetBlendMode(BLEND_ADD, e.blendParam);
+      SetBlendMode(BLEND_ADD, AddedLight(e.blendParam));
       tint();
       draw();
       break;

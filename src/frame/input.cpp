@@ -5,15 +5,11 @@
 
 #include "frame/game_state.h"
 #include "frame/kit.h"
+#include "frame/settings.h"
 
 namespace {
 
 constexpr int32_t ACTION_CAP = 10000;
-
-constexpr ActionKeys ACTION_KEYS[ACTION_COUNT] = {
-    {KEY_UP, -1},        {KEY_DOWN, -1}, {KEY_LEFT, -1},          {KEY_RIGHT, -1},
-    {KEY_X, KEY_RETURN}, {KEY_Z, -1},    {KEY_SPACE, KEY_ESCAPE},
-};
 
 // Hold counters saturate instead of overflowing after years of holding.
 void CountHold(int32_t& counter, bool down) {
@@ -28,7 +24,8 @@ bool KeyDown(int code) { return code >= 0 && code < 256 && gs.keyHeld[code] > 0;
 }  // namespace
 
 ActionKeys KeysOfAction(int action) {
-  return action >= 0 && action < ACTION_COUNT ? ACTION_KEYS[action] : ActionKeys{-1, -1};
+  if (action < 0 || action >= ACTION_COUNT) return {NO_KEY, NO_KEY};
+  return {playerSettings.keys[action][0], playerSettings.keys[action][1]};
 }
 
 void UpdateHoldCounters() {
@@ -49,8 +46,9 @@ void UpdateHoldCounters() {
 
 void UpdateActionCounters() {
   for (int k = 0; k < ACTION_COUNT; ++k) {
-    const bool held =
-        KeyDown(ACTION_KEYS[k].first) || KeyDown(ACTION_KEYS[k].second) || gs.padHeld[k] > 0;
+    // The player's keyboard map (the settings); the joypad's by its masks.
+    bool held = gs.padHeld[k] > 0;
+    for (int code : playerSettings.keys[k]) held = held || KeyDown(code);
     if (held && gs.inputEnabled == 1 && gs.actionEnabled[k] == 1) {
       if (gs.actionHeld[k] <= ACTION_CAP) ++gs.actionHeld[k];
     } else {

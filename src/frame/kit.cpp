@@ -40,6 +40,8 @@ uint64_t KitRandomState() { return randomState; }
 void KitSetAlwaysRun(int on) { activeBackend->SetAlwaysRun(on); }
 void KitSetWindowTitle(const char* t) { activeBackend->SetWindowTitle(t); }
 void KitSetWindowed(int on) { activeBackend->SetWindowed(on); }
+void KitSetFullscreen(int on) { activeBackend->SetFullscreen(on); }
+void KitSetFramePace(int percent) { activeBackend->SetFramePace(percent); }
 void KitSetScreenMode(int w, int h, int bits, int hz) {
   activeBackend->SetScreenMode(w, h, bits, hz);
 }

@@ -72,6 +72,11 @@ class KitBackend {
   virtual int Startup() = 0;                 // -1 = failure
   virtual int SetDrawTarget() { return 0; }  // 0 = success
   virtual void SetDrawFilter(int bilinear) {}
+  // The player's display choices: the whole screen or a window (before or
+  // after start-up), and the pace of the frames in percent of 60 per second
+  // (each frame the same, only shown later).
+  virtual void SetFullscreen(int on) {}
+  virtual void SetFramePace(int percent) {}
   virtual int PumpMessages() = 0;  // nonzero = quit
   virtual int ClearScreen() = 0;   // nonzero = failure
   virtual void Present() = 0;      // end of frame; paces the loop
@@ -141,6 +146,8 @@ void KitSetWindowResizable(int resizable, int scaleToWindow);
 int KitStartup();
 int KitSetDrawTarget();
 void SetDrawFilter(int bilinear);
+void KitSetFullscreen(int on);
+void KitSetFramePace(int percent);
 int KitPumpMessages();
 int KitClearScreen();
 void KitPresent();

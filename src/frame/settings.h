@@ -31,12 +31,11 @@ struct PlayerSettings {
   int32_t bgmVolume = 255;  // 0..255, as the pause menu's bars
   int32_t seVolume = 255;
   uint8_t fullscreen = 0;
-  uint8_t smoothScaling = 0;  // 0 = sharp (nearest), 1 = smooth (linear)
+  uint8_t smoothScaling = 1;  // 0 = sharp (nearest), 1 = smooth (linear), as the kit draws
   // Keyboard codes (kit key codes) of each action, NO_KEY where unused.
   int32_t keys[ACTION_COUNT][KEYS_PER_ACTION] = {
-      {KEY_UP, NO_KEY},     {KEY_DOWN, NO_KEY}, {KEY_LEFT, NO_KEY},
-      {KEY_RIGHT, NO_KEY},  {KEY_X, KEY_RETURN},
-      {KEY_Z, NO_KEY},      {KEY_SPACE, KEY_ESCAPE},
+      {KEY_UP, NO_KEY},    {KEY_DOWN, NO_KEY}, {KEY_LEFT, NO_KEY},      {KEY_RIGHT, NO_KEY},
+      {KEY_X, KEY_RETURN}, {KEY_Z, NO_KEY},    {KEY_SPACE, KEY_ESCAPE},
   };
   uint8_t lanternCue = 1;     // Ruka's lantern shows the way on
   uint8_t screenShake = 1;    // camera shake drawn
@@ -47,3 +46,8 @@ struct PlayerSettings {
 
 // The settings in force. Defaults until the settings file is read.
 extern PlayerSettings playerSettings;
+
+// Hands the display settings to the kit: fullscreen, the scaling filter and
+// the frame pace of the game speed. Before start-up too (the window then
+// opens fullscreen).
+void ApplyDisplaySettings();

@@ -2,6 +2,21 @@
 
 #include "frame/game_state.h"
 
+namespace {
+// How far the shakes have moved the camera from where it would be without
+// them, for drawing without the shake. Kept outside the game state: it
+// changes no play.
+float shiftX = 0.0f, shiftY = 0.0f;
+}  // namespace
+
+float ShakeOffsetX() { return shiftX; }
+float ShakeOffsetY() { return shiftY; }
+
+void ScaleShakeOffset(float keep) {
+  shiftX *= keep;
+  shiftY *= keep;
+}
+
 void StartShake(int mode, float ampX, float ampY, int period, int decayDelay, float decay) {
   gs.shakeMode = mode;
   gs.shakeAmpX = ampX;
@@ -18,6 +33,8 @@ void UpdateShake() {
 
   gs.cameraX -= gs.shakeAmpX;
   gs.cameraY -= gs.shakeAmpY;
+  shiftX -= gs.shakeAmpX;
+  shiftY -= gs.shakeAmpY;
 
   // A period below 1 would divide by zero; it flips every frame instead.
   const int period = gs.shakePeriod < 1 ? 1 : gs.shakePeriod;
@@ -35,6 +52,8 @@ void UpdateShake() {
 
   gs.cameraX += gs.shakeAmpX;
   gs.cameraY += gs.shakeAmpY;
+  shiftX += gs.shakeAmpX;
+  shiftY += gs.shakeAmpY;
 
   if (gs.shakeDecayDelay >= 1 && f > gs.shakeDecayDelay) {
     if (f % 10 == 0) {

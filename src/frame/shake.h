@@ -10,3 +10,10 @@ void StartShake(int mode, float ampX, float ampY, int period, int decayDelay, fl
 void UpdateShake();
 // Stops the shake; the last offset stays added to the camera.
 void StopShake();
+// How far the shakes have moved the camera from where it would be without
+// them: the scene is drawn without it when the player turned the shake off.
+float ShakeOffsetX();
+float ShakeOffsetY();
+// The camera moved on towards its target keeping `keep` of the shakes'
+// offset (0: the camera was set where it belongs).
+void ScaleShakeOffset(float keep);

@@ -6,6 +6,7 @@
 
 #include "frame/game_state.h"
 #include "frame/input.h"
+#include "frame/key_names.h"
 #include "frame/kit.h"
 #include "frontend/menu.h"
 
@@ -39,11 +40,6 @@ const char* const GAP = "\x81\x40";                     // full-width space
 const char* const NONE = "\x82\xc8\x82\xb5";            // なし
 const char* const BUTTON = "\x83\x7b\x83\x5e\x83\x93";  // ボタン
 
-const char* KeyName(int code) {
-  for (const NamedKey& k : KEY_NAMES)
-    if (k.code == code) return k.name;
-  return nullptr;
-}
 
 void Append(char* out, size_t size, const char* text) {
   const size_t used = std::strlen(out);
@@ -71,12 +67,18 @@ bool DirectionsAsDefault() {
 
 }  // namespace
 
+const char* KeyDisplayName(int code) {
+  for (const NamedKey& k : KEY_NAMES)
+    if (k.code == code) return k.name;
+  return KeyCodeName(code);
+}
+
 void ActionKeyNames(int action, char* out, size_t size) {
   if (size == 0) return;
   out[0] = '\0';
   const ActionKeys keys = KeysOfAction(action);
   for (int code : {keys.first, keys.second}) {
-    const char* name = KeyName(code);
+    const char* name = KeyDisplayName(code);
     if (!name) continue;
     if (out[0] != '\0') Append(out, size, SLASH);
     Append(out, size, name);

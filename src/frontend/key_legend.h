@@ -6,6 +6,10 @@
 #include <cstddef>
 #include <cstdint>
 
+// The name a key is shown by: arrows as arrows, others as the settings
+// file names them ("Enter", "A"); nullptr for a key with no name.
+const char* KeyDisplayName(int code);
+
 // The keyboard keys of an action, "X／Enter" (cp932); "" for no action.
 void ActionKeyNames(int action, char* out, size_t size);
 

@@ -35,6 +35,22 @@ void DrawMenuPanel(int x1, int y1, int x2, int y2);
 uint32_t MenuWhite();
 uint32_t MenuRed();
 
+// A volume bar: its outline's top left at (x, y), filled by 80 pixels at 255.
+void DrawVolumeBar(int x, int y, int volume);
+// Right/left step a volume (0..255) by 1 on a press; held past 20 frames by
+// 1 + heldExtra every frame, with a click. true when it changed.
+bool StepVolume(int32_t& volume, int heldExtra);
+
+// Rows of the title and pause menus; the options screen's row in each.
+constexpr int TITLE_MENU_ROWS = 5;
+constexpr int TITLE_OPTIONS_ROW = 3;
+constexpr int TITLE_QUIT_ROW = 4;
+constexpr int PAUSE_MENU_ROWS = 5;
+constexpr int PAUSE_OPTIONS_ROW = 3;
+constexpr int PAUSE_RETURN_ROW = 4;
+// オプション
+inline constexpr const char* OPTIONS_LABEL = "\x83\x49\x83\x76\x83\x56\x83\x87\x83\x93";
+
 // The per-kind bodies RunMenu dispatches to.
 void RunTitleMenu();
 void RunPauseMenu();

@@ -1,4 +1,5 @@
-// The pause menu: resume, music and sound-effect volume, return to the title.
+// The pause menu: resume, music and sound-effect volume, the options screen,
+// return to the title.
 #include "characters/object_types.h"
 #include "frame/game_state.h"
 #include "frame/kit.h"
@@ -7,51 +8,25 @@
 #include "frontend/confirm_menu.h"
 #include "frontend/key_legend.h"
 #include "frontend/menu.h"
+#include "frontend/options_screen.h"
 #include "objects/entity_access.h"
 
-namespace {
-
-constexpr int VOLUME_MAX = 255;
-
-void DrawVolumeBar(int y, int volume) {
-  const uint32_t white = MakeColor(255, 255, 255);
-  DrawRect(637, y, 723, y + 16, white, 0);
-  DrawRect(640, y + 3, 640 + volume * 80 / VOLUME_MAX, y + 13, white, 1);
-}
-
-// Right/left step the volume by 1 on a press; held past 20 frames they
-// step by 1 + heldExtra every frame. Nothing sounds at a limit.
-void AdjustVolume(int32_t& volume, int heldExtra) {
-  const int right = gs.actionHeld[ACTION_RIGHT];
-  const int left = gs.actionHeld[ACTION_LEFT];
-  if (right == 1 || right > 20) {
-    if (volume < VOLUME_MAX) {
-      volume += 1 + (right > 20 ? heldExtra : 0);
-      if (volume > VOLUME_MAX) volume = VOLUME_MAX;
-      PlaySoundEffect(SE_TEXT_PUSH);
-    }
-  } else if (left == 1 || left > 20) {
-    if (volume > 0) {
-      volume -= 1 + (left > 20 ? heldExtra : 0);
-      if (volume < 0) volume = 0;
-      PlaySoundEffect(SE_TEXT_PUSH);
-    }
-  }
-}
-
-}  // namespace
 
 void RunPauseMenu() {
   if (gs.confirmState == 1) {
     if (ConfirmReturnToTitle() == 0) gs.confirmState = 0;
     return;
   }
+  if (OptionsScreenOpen()) {
+    RunOptionsScreen();
+    return;
+  }
   // The rows on a panel of their own, over the dimmed scene and whatever
   // bubble is open; the keys below them.
-  DrawMenuPanel(480, 106, 740, 236);
-  DrawKeyLegend(496, 262);
-  DrawVolumeBar(150, gs.bgmVolume);
-  DrawVolumeBar(180, gs.seVolume);
+  DrawMenuPanel(480, 106, 740, 266);
+  DrawKeyLegend(496, 292);
+  DrawVolumeBar(637, 150, gs.bgmVolume);
+  DrawVolumeBar(637, 180, gs.seVolume);
 
   const int row = gs.menuCursor;
   const uint32_t white = MenuWhite();
@@ -60,8 +35,9 @@ void RunPauseMenu() {
               row == 1);  // 音楽　の音量：
   DrawMenuRow(500, 180, white, "\x8c\xf8\x89\xca\x89\xb9\x82\xcc\x89\xb9\x97\xca\x81\x46",
               row == 2);  // 効果音の音量：
-  DrawMenuRow(500, 210, MenuRed(), "\x83\x5e\x83\x43\x83\x67\x83\x8b\x82\xd6\x96\xdf\x82\xe9",
-              row == 3);  // タイトルへ戻る
+  DrawMenuRow(500, 210, white, OPTIONS_LABEL, row == PAUSE_OPTIONS_ROW);
+  DrawMenuRow(500, 240, MenuRed(), "\x83\x5e\x83\x43\x83\x67\x83\x8b\x82\xd6\x96\xdf\x82\xe9",
+              row == PAUSE_RETURN_ROW);  // タイトルへ戻る
 
   switch (row) {
     case 0:
@@ -76,9 +52,17 @@ void RunPauseMenu() {
         gs.fadeLevel = 0;
       }
       break;
-    case 1: AdjustVolume(gs.bgmVolume, 2); break;
-    case 2: AdjustVolume(gs.seVolume, 1); break;
-    case 3:
+    // The bars are the player's settings too, kept once the key is let go.
+    case 1:
+      if (StepVolume(gs.bgmVolume, 2)) VolumesChanged();
+      break;
+    case 2:
+      if (StepVolume(gs.seVolume, 1)) VolumesChanged();
+      break;
+    case PAUSE_OPTIONS_ROW:
+      if (MenuConfirmed()) OpenOptionsScreen(PAUSE_OPTIONS_ROW);
+      break;
+    case PAUSE_RETURN_ROW:
       if (MenuConfirmed()) {
         gs.actionEnabled[ACTION_PAUSE] = 0;
         gs.confirmState = 1;

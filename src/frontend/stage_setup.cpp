@@ -4,6 +4,7 @@
 #include "characters/object_types.h"
 #include "field/map_file.h"
 #include "frame/game_state.h"
+#include "frame/shake.h"
 #include "frame/kit.h"
 #include "frontend/stage_tables.h"
 #include "objects/effect_kinds.h"
@@ -95,6 +96,7 @@ void ResetGame() {
   CloseOpenMessageWindows();
   ClearFootprints();
   gs.cameraX = gs.cameraY = 0.0f;
+  ScaleShakeOffset(0.0f);
   gs.effectHighIndex = -1;
   gs.objectHighIndex = -1;
   gs.messageWindowLast = -1;
@@ -136,6 +138,7 @@ void SetUpStage() {
     if (s.setsCamera) {
       gs.cameraX = s.x;
       gs.cameraY = s.y;
+      ScaleShakeOffset(0.0f);
     }
     if (s.resetsCarriedStats) {
       gs.carriedPlayerDamage = 0;

@@ -12,6 +12,7 @@
 #include "frontend/continue_rows.h"
 #include "frontend/key_legend.h"
 #include "frontend/menu.h"
+#include "frontend/options_screen.h"
 #include "frontend/stage_setup.h"
 #include "story/route.h"
 
@@ -101,6 +102,10 @@ void StartGameAt(int stage) {
 }
 
 void RunTitleMenu() {
+  if (OptionsScreenOpen()) {
+    RunOptionsScreen();
+    return;
+  }
   const uint32_t white = MenuWhite();
   const int row = gs.menuCursor;
   DrawMenuRow(670, 120, white, "\x82\xcd\x82\xb6\x82\xdf\x82\xa9\x82\xe7", row == 0);  // はじめから
@@ -115,12 +120,17 @@ void RunTitleMenu() {
     DrawMenuRow(670, 150, white, "\x82\xc2\x82\xc3\x82\xab\x82\xa9\x82\xe7", false);  // つづきから
   }
   DrawMenuRow(670, 180, white, "\x83\x7b\x83\x5e\x83\x93\x90\xdd\x92\xe8", row == 2);  // ボタン設定
-  DrawMenuRow(670, 210, white, "\x83\x51\x81\x5b\x83\x80\x8f\x49\x97\xb9", row == 3);  // ゲーム終了
+  DrawMenuRow(670, 210, white, OPTIONS_LABEL, row == TITLE_OPTIONS_ROW);
+  DrawMenuRow(670, 240, white, "\x83\x51\x81\x5b\x83\x80\x8f\x49\x97\xb9",
+              row == TITLE_QUIT_ROW);  // ゲーム終了
   switch (row) {
     case 0: NewGameRow(); break;
     case 1: ContinueRow(); break;
     case 2: ButtonSettingsRow(); break;
-    case 3: QuitRow(); break;
+    case TITLE_OPTIONS_ROW:
+      if (MenuConfirmed()) OpenOptionsScreen(TITLE_OPTIONS_ROW);
+      break;
+    case TITLE_QUIT_ROW: QuitRow(); break;
     default: break;
   }
 }
@@ -129,7 +139,7 @@ void RunTitleScene() {
   gs.inputEnabled = gs.fadeLevel <= 0 ? 1 : 0;
   DrawImageRotated(512, 384, 1.0, 0.0, gs.imageSheets[SHEET_TITLE][0], 1, 0);
   DrawTextWithFont(120, 10, MakeColor(250, 250, 250), gs.titleFont, "%s", TITLE_TEXT);
-  RunMenu(MENU_TITLE, 4);
-  DrawKeyLegend(40, 676);
+  RunMenu(MENU_TITLE, TITLE_MENU_ROWS);
+  if (!OptionsScreenOpen()) DrawKeyLegend(40, 676);
   DrawFadeOverlay();
 }

@@ -1,5 +1,5 @@
 // The title scene and its menu: new game, continue from a stage, button
-// settings, quit.
+// settings, options, quit.
 #pragma once
 
 // One frame of the title scene: picture, caption, menu, fade.

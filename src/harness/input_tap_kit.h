@@ -25,6 +25,8 @@ class InputTapKit : public KitBackend {
   int Startup() override { return inner_.Startup(); }
   int SetDrawTarget() override { return inner_.SetDrawTarget(); }
   void SetDrawFilter(int bilinear) override { inner_.SetDrawFilter(bilinear); }
+  void SetFullscreen(int on) override { inner_.SetFullscreen(on); }
+  void SetFramePace(int percent) override { inner_.SetFramePace(percent); }
   int PumpMessages() override { return inner_.PumpMessages(); }
   int ClearScreen() override { return inner_.ClearScreen(); }
   void Present() override { inner_.Present(); }

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "frame/settings.h"
+#include "frame/settings_file.h"
 #include "frame/text_file.h"
 
 namespace {
@@ -17,7 +19,44 @@ bool Fail(std::string& error, int line, const std::string& what) {
   return false;
 }
 
+void FormatSettingRecords(std::ostringstream& out, const Recording& rec) {
+  for (const std::string& s : rec.settings) out << "setting " << s << '\n';
+}
+
+// "setting name=value": the rest of the line, checked by the settings parser.
+bool ParseSettingRecord(std::istringstream& fields, Recording& r, std::string& why) {
+  std::string assignment;
+  std::getline(fields >> std::ws, assignment);
+  PlayerSettings scratch;
+  if (!ApplySettingAssignment(scratch, assignment, why)) return false;
+  r.settings.push_back(assignment);
+  return true;
+}
+
+bool IsRecordedSetting(const std::string& name) {
+  return name.rfind("key.", 0) == 0 || name == "music-volume" || name == "effect-volume";
+}
+
 }  // namespace
+
+std::vector<std::string> RecordedSettings(const PlayerSettings& settings) {
+  const PlayerSettings defaults;
+  std::vector<std::string> recorded;
+  for (int i = 0; const char* name = SettingName(i); ++i) {
+    if (!IsRecordedSetting(name)) continue;
+    const std::string value = SettingValueText(settings, name);
+    if (value != SettingValueText(defaults, name))
+      recorded.push_back(std::string(name) + "=" + value);
+  }
+  return recorded;
+}
+
+bool ApplyRecordedSettings(const std::vector<std::string>& recorded, PlayerSettings& settings,
+                           std::string& error) {
+  for (const std::string& s : recorded)
+    if (!ApplySettingAssignment(settings, s, error)) return false;
+  return true;
+}
 
 std::string FormatRecording(const Recording& rec) {
   std::ostringstream out;
@@ -25,8 +64,9 @@ std::string FormatRecording(const Recording& rec) {
       << "seed " << rec.seed << '\n'
       << "stage " << rec.stage << '\n'
       << "event " << rec.event << '\n'
-      << "kit " << rec.kit << '\n'
-      << "frames " << rec.frames << '\n';
+      << "kit " << rec.kit << '\n';
+  FormatSettingRecords(out, rec);
+  out << "frames " << rec.frames << '\n';
   for (const InputChange& c : rec.changes) {
     if (c.kind == InputChange::KEY)
       out << "k " << c.frame << ' ' << c.code << ' ' << c.value << '\n';
@@ -73,7 +113,11 @@ bool ParseRecording(const std::string& text, Recording& rec, std::string& error)
       ok = bool(fields >> r.event);
     else if (tag == "kit")
       ok = bool(fields >> r.kit);
-    else if (tag == "frames")
+    else if (tag == "setting") {
+      std::string why;
+      if (!ParseSettingRecord(fields, r, why)) return Fail(error, lineNo, why);
+      continue;
+    } else if (tag == "frames")
       ok = bool(fields >> r.frames) && r.frames >= 0 && (haveFrames = true);
     else if (tag == "k" || tag == "p" || tag == "c" || tag == "h") {
       if (!haveFrames) return Fail(error, lineNo, "input before the \"frames\" line");

@@ -8,6 +8,10 @@
 //   stage <n>             stage built before the first frame, -1 = none
 //   event <n>             event started before the first frame, -1 = none
 //   kit <name>            backend that recorded it ("headless" or "sdl")
+//   setting <name>=<value>   a setting the run started with that the input
+//                         or the hashed state depend on (the keyboard map,
+//                         the volumes), as the settings file writes it;
+//                         absent ones are the defaults
 //   frames <n>            number of frames
 //   k <frame> <code> <0|1>   key `code` goes up/down from frame on
 //   p <frame> <bits>         joypad 1 bits from frame on
@@ -40,6 +44,7 @@ struct Recording {
   int32_t event = -1;
   std::string kit = "headless";
   int64_t frames = 0;
+  std::vector<std::string> settings;  // "name=value"
   std::vector<InputChange> changes;
   std::vector<uint64_t> hashes;  // empty, or one per frame
 };
@@ -51,6 +56,16 @@ bool LoadRecording(const std::string& path, Recording& rec, std::string& error);
 // The same from text, for tests.
 bool ParseRecording(const std::string& text, Recording& rec, std::string& error);
 std::string FormatRecording(const Recording& rec);
+
+// The settings a recording keeps: those of `settings` that differ from the
+// defaults among the keyboard keys (a recorded key means what the map made
+// it) and the volumes (they are in the hashed state).
+struct PlayerSettings;
+std::vector<std::string> RecordedSettings(const PlayerSettings& settings);
+// Sets a recording's settings over the defaults in `settings`; false with
+// a one-line reason when one does not parse.
+bool ApplyRecordedSettings(const std::vector<std::string>& recorded, PlayerSettings& settings,
+                           std::string& error);
 
 // Builds a recording frame by frame.
 class InputRecorder {

@@ -11,7 +11,9 @@
 #include "frame/input.h"
 #include "frame/kit.h"
 #include "frame/kit_files.h"
+#include "frame/settings.h"
 #include "frontend/key_config.h"
+#include "frontend/options_screen.h"
 #include "frontend/save_data.h"
 #include "loop/scenes.h"
 #include "platform/native_files.h"
@@ -51,6 +53,7 @@ int GameStartUp() {
   KitSetWindowIcon(101);
   KitSetLogOutput(0);
   KitSetWindowResizable(1, 1);
+  ApplyDisplaySettings();
   if (KitStartup() == -1) return -1;
   if (KitSetDrawTarget() != 0) return -1;
 
@@ -63,7 +66,9 @@ int GameStartUp() {
   LoadMessageSystem();
   gs.titleFont = CreateFont(TITLE_FONT_FACE, 70, 20, 3, 1);
   gs.menuCursor = 0;
-  SetDrawFilter(1);
+  SetDrawFilter(playerSettings.smoothScaling);
+  gs.bgmVolume = playerSettings.bgmVolume;
+  gs.seVolume = playerSettings.seVolume;
   return 0;
 }
 
@@ -72,6 +77,7 @@ bool GameFrame() {
   UpdateHoldCounters();
   UpdateActionCounters();
   RunScene();
+  SaveSettingsWhenSettled();
   ++gs.frameCount;
   KitPresent();
   return true;

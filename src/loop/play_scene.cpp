@@ -8,6 +8,7 @@
 #include "frame/shake.h"
 #include "frontend/event_pause.h"
 #include "frontend/menu.h"
+#include "frontend/options_screen.h"
 #include "objects/effect_pool.h"
 #include "story/event_dispatch.h"
 #include "story/messages.h"
@@ -33,12 +34,14 @@ bool PlayerMayPause() {
   return !(p.guard > 4 || (p.guard == 4 && p.action == 6));
 }
 
+// The options screen over the pause menu takes the pause button itself (it
+// closes the screen, not the menu).
 void PauseControl() {
-  if (gs.actionHeld[ACTION_PAUSE] == 1 && PlayerMayPause()) {
+  if (gs.actionHeld[ACTION_PAUSE] == 1 && PlayerMayPause() && !OptionsScreenOpen()) {
     if (gs.paused == 1) gs.menuCursor = 0;
-    TogglePauseMenu(MENU_PAUSE, 4);
+    TogglePauseMenu(MENU_PAUSE, PAUSE_MENU_ROWS);
   } else if (gs.paused == 1) {
-    RunMenu(MENU_PAUSE, 4);
+    RunMenu(MENU_PAUSE, PAUSE_MENU_ROWS);
   }
 }
 

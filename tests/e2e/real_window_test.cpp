@@ -2,7 +2,8 @@
 // Xvfb display, presses keys with xdotool as a player would, and checks
 // screen grabs against robust expectations (never pixel-exact pictures of a
 // software renderer): the title shows, a new game changes the screen to
-// play, and the pause menu dims it.
+// play, and the pause menu dims it; a key rebound on the options screen
+// moves Ruka.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -63,6 +64,82 @@ TEST(RealWindow, TitleNewGameAndPause) {
       << "pause did not dim the screen: " << lit << " -> " << paused.MeanLuminance(0, 0, 1024, 768);
   EXPECT_GT(paused.LuminanceSpread(0, 0, 1024, 768), 2) << "the paused scene should still show";
   EXPECT_TRUE(x.ProgramRunning());
+}
+
+}  // namespace
+
+namespace {
+
+// Taps `key` `times` times, each seen as a press and a release.
+void TapKeys(XSession& x, const std::string& key, int times = 1) {
+  for (int i = 0; i < times; ++i) {
+    x.PressKey(key, 120);
+    std::this_thread::sleep_for(std::chrono::milliseconds(120));
+  }
+}
+
+std::string Value(const std::string& dump, const std::string& key) {
+  const size_t at = dump.find("\n" + key + " ");
+  if (at == std::string::npos) return "";
+  const size_t from = at + key.size() + 2;
+  return dump.substr(from, dump.find('\n', from) - from);
+}
+
+// Right rebound to D on the options screen of the pause menu, in a real
+// window: D then walks Ruka right. The launcher's stat dump says where she
+// ended; the same run without the rebinding leaves her where she began.
+TEST(RealWindow, AKeyReboundOnTheOptionsScreenMovesRuka) {
+  const std::string playtest = RUKA_BIN_DIR "/playtest";
+  if (access(playtest.c_str(), X_OK) != 0) GTEST_SKIP() << "no launcher in this build folder";
+  const std::string folder = ProcessScratchDir() + "e2e_rebind";
+  std::string error;
+  if (!MakeCleanRunFolder(RUKA_RUN_DIR, folder, error)) GTEST_SKIP() << error;
+  XSession x;
+  if (!x.Start(error)) GTEST_SKIP() << error;
+
+  struct Case {
+    const char* name;
+    bool rebind;
+  } cases[] = {{"rebound", true}, {"as it was", false}};
+  std::string reboundX;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string dump = folder + "/dump-" + std::to_string(c.rebind) + ".txt";
+    ASSERT_TRUE(x.Launch(folder, {playtest, "--stage", "2", "--frames", "1200", "--statdump", dump},
+                         {}, folder + "/playtest.log"));
+    const std::string png = folder + "/grab.png";
+    ScreenGrab stage;
+    ASSERT_TRUE(GrabUntil(x, png, stage, 60, ShowsAPicture)) << "no picture of the stage";
+    const std::string window = x.FindWindow("--pid " + std::to_string(x.ProgramPid()), 20);
+    ASSERT_FALSE(window.empty()) << "no window of the launcher to focus";
+    x.Shell("xdotool windowfocus " + window + " >/dev/null 2>&1");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // the fade-in ends
+
+    if (c.rebind) {
+      TapKeys(x, "space");    // pause
+      TapKeys(x, "Down", 3);  // オプション
+      TapKeys(x, "z");
+      TapKeys(x, "Down", 13);  // キー【→】
+      TapKeys(x, "z");
+      TapKeys(x, "d");      // the new key
+      TapKeys(x, "space");  // the screen closes
+      TapKeys(x, "space");  // the pause ends
+    }
+    x.HoldKeyUntil("d", 1.5, [] { return false; });
+    // The launcher ends by itself after its frames.
+    for (int i = 0; i < 600 && x.ProgramRunning(); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_FALSE(x.ProgramRunning()) << "the launcher did not end";
+    const std::string values = "\n" + ReadWholeFile(dump);
+    const std::string endX = Value(values, "player.x");
+    ASSERT_FALSE(endX.empty()) << ReadWholeFile(folder + "/playtest.log");
+    if (c.rebind) {
+      reboundX = endX;
+    } else {
+      EXPECT_GT(std::stod(reboundX), std::stod(endX) + 100)
+          << "rebound " << reboundX << ", not " << endX;
+    }
+  }
 }
 
 }  // namespace

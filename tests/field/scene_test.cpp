@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "../objects/object_fixture.h"
 #include "backends/common/media_check.h"
 #include "field/scene.h"
 #include "field/tile_grid.h"
+#include "frame/settings.h"
+#include "frame/shake.h"
 #include "objects/effect_pool.h"
 
 namespace {
@@ -346,4 +351,74 @@ TEST_F(Scene, SoundUpkeepKeepsTheMusicLooping) {
   EXPECT_FALSE(IsSoundPlaying(gs.bgmHandles[1]));
   gs.bgmTrack = 9;  // out of range: the music is left alone
   SoundUpkeep();
+}
+
+// Screen shake off and flashes reduced change the picture only: the shake
+// is left out of where things are drawn (the camera following the player
+// eases it out as it eases in) and added light is halved, while the camera
+// (the play) shakes as it did.
+TEST_F(Scene, ShakeOffAndFewerFlashesChangeOnlyTheDrawing) {
+  const int o = Place(4, 700, 450, 10);
+  ObjectRecord& r = gs.objects[o];
+  r.drawX = 600;
+  r.drawY = 400;
+  r.frame = 2;
+  r.drawMode = 4;
+  r.blendParam = 200;
+  gs.cameraFollowIndex = o;
+  // Where the sprite is drawn over 60 frames of following, with or without
+  // a shake started at frame 5; and where the camera was.
+  struct Run {
+    std::vector<float> x, y, cameraX;
+    int blendParam = -1;
+  };
+  auto run = [&](bool shake) {
+    Run out;
+    gs.cameraX = 512;
+    gs.cameraY = 384;
+    StopShake();
+    ScaleShakeOffset(0.0f);
+    for (int f = 0; f < 60; ++f) {
+      kit.draws.clear();
+      DrawScene();
+      const DrawCall* d = FindDraw(H(41, 2));
+      EXPECT_NE(d, nullptr);
+      if (!d) return out;
+      out.x.push_back(d->x);
+      out.y.push_back(d->y);
+      out.blendParam = d->blendParam;
+      if (shake && f == 5) StartShake(1, 9.0f, 6.0f, 2, 20, 0.5f);
+      UpdateShake();
+      FollowCamera(o);
+      out.cameraX.push_back(gs.cameraX);
+    }
+    return out;
+  };
+  auto widest = [](const Run& a, const Run& b) {
+    float most = 0;
+    for (size_t f = 0; f < a.x.size(); ++f)
+      most = std::max({most, std::abs(a.x[f] - b.x[f]), std::abs(a.y[f] - b.y[f])});
+    return most;
+  };
+  const Run still = run(false);
+  const Run shaken = run(true);
+  ASSERT_GT(widest(still, shaken), 12.0f) << widest(still, shaken);  // the shake shows
+  struct Case {
+    uint8_t shake, fewerFlashes;
+    bool shows;
+    int blendParam;
+  } cases[] = {{1, 0, true, 200}, {0, 0, false, 200}, {1, 1, true, 100}, {0, 1, false, 100}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.shake) * 10 + c.fewerFlashes);
+    playerSettings.screenShake = c.shake;
+    playerSettings.reduceFlashes = c.fewerFlashes;
+    const Run got = run(true);
+    if (c.shows)
+      EXPECT_EQ(widest(got, shaken), 0.0f);
+    else
+      EXPECT_LE(widest(got, still), 3.0f);  // the camera moves by whole pixels
+    EXPECT_EQ(got.cameraX, shaken.cameraX);
+    EXPECT_EQ(got.blendParam, c.blendParam);
+  }
+  playerSettings = PlayerSettings{};
 }

@@ -20,7 +20,7 @@ class TitleMenu : public FrameFixture {
 TEST_F(TitleMenu, CursorWrapsBothWaysWithAClick) {
   Press(KEY_UP);
   Frames();
-  EXPECT_EQ(gs.menuCursor, 3);
+  EXPECT_EQ(gs.menuCursor, TITLE_QUIT_ROW);
   EXPECT_EQ(Plays(SE_TEXT_PUSH), 1);
   EXPECT_TRUE(Drew("\x81\x84\x83\x51\x81\x5b\x83\x80\x8f\x49\x97\xb9"));  // ＞ゲーム終了
   Release(KEY_UP);
@@ -170,7 +170,7 @@ TEST(PadButtonNames, LowestBitNamesTheButton) {
 }
 
 TEST_F(TitleMenu, QuitEndsTheLoop) {
-  gs.menuCursor = 3;
+  gs.menuCursor = TITLE_QUIT_ROW;
   Press(KEY_Z);
   EXPECT_TRUE(Frames());  // the quit frame is still drawn and presented
   EXPECT_FALSE(Frames());
@@ -243,7 +243,7 @@ TEST_F(PauseMenu, VolumeBarsFillEightyPixelsAtFull) {
 }
 
 TEST_F(PauseMenu, ReturnToTitleAsksFirstAndBlocksThePauseButton) {
-  gs.menuCursor = 3;
+  gs.menuCursor = PAUSE_RETURN_ROW;
   Tap(KEY_Z);
   EXPECT_EQ(gs.confirmState, 1);
   EXPECT_EQ(gs.actionEnabled[ACTION_PAUSE], 0);
@@ -263,7 +263,7 @@ TEST_F(PauseMenu, ReturnToTitleAsksFirstAndBlocksThePauseButton) {
 }
 
 TEST_F(PauseMenu, AnsweringNoReturnsToTheMenu) {
-  gs.menuCursor = 3;
+  gs.menuCursor = PAUSE_RETURN_ROW;
   Tap(KEY_Z);
   Tap(KEY_Z);  // いいえ
   EXPECT_EQ(gs.confirmState, 0);

@@ -92,8 +92,50 @@ TEST(Playtest, ScriptedRunRecordsAndReplaysAndCatchesTampering) {
   EXPECT_NE(ReadAll(Temp("stderr.txt")).find("at frame 40"), std::string::npos);
 }
 
+// A run on a rebound keyboard: D walks right only under the recorded map,
+// so the replay needs the map of its header (and the volumes, which are in
+// the hashed state).
+TEST(Playtest, ARecordingKeepsTheKeyMapItWasMadeWith) {
+  {
+    std::ofstream script(Temp("script.txt"));
+    script << "20 32 down\n150 32 up\n";  // D
+  }
+  const std::string settings = " --setting key.right=D,Right --setting music-volume=100";
+  ASSERT_EQ(Playtest("--headless --frames 160 --stage 1 --input " + Temp("script.txt") + settings +
+                     " --record " + Temp("run.rec") + " --statdump " + Temp("a.txt")),
+            0)
+      << ReadAll(Temp("stderr.txt"));
+  ASSERT_EQ(Playtest("--headless --frames 160 --stage 1 --input " + Temp("script.txt") +
+                     " --statdump " + Temp("plain.txt")),
+            0);
+  EXPECT_NE(ReadDump(Temp("a.txt"))["player.x"], ReadDump(Temp("plain.txt"))["player.x"]);
+
+  const std::string rec = ReadAll(Temp("run.rec"));
+  EXPECT_NE(rec.find("\nsetting key.right=D,Right\n"), std::string::npos) << rec.substr(0, 200);
+  EXPECT_NE(rec.find("\nsetting music-volume=100\n"), std::string::npos);
+  EXPECT_EQ(rec.find("setting key.up"), std::string::npos);  // defaults are not written
+  ASSERT_EQ(Playtest("--replay " + Temp("run.rec") + " --statdump " + Temp("b.txt")), 0)
+      << ReadAll(Temp("stderr.txt"));
+  EXPECT_EQ(ReadAll(Temp("a.txt")), ReadAll(Temp("b.txt")));
+
+  // Without its key map the same input is another run.
+  std::string stripped = rec;
+  for (const char* line : {"setting key.right=D,Right\n", "setting music-volume=100\n"})
+    stripped.erase(stripped.find(line), std::string(line).size());
+  std::ofstream(Temp("stripped.rec")) << stripped;
+  EXPECT_EQ(Playtest("--replay " + Temp("stripped.rec")), 1);
+  // A setting line that does not parse is refused with the file's line.
+  std::string bad = rec;
+  bad.replace(bad.find("key.right=D,Right"), 17, "key.right=Dd");
+  std::ofstream(Temp("bad.rec")) << bad;
+  EXPECT_EQ(Playtest("--replay " + Temp("bad.rec")), 2);
+  EXPECT_NE(ReadAll(Temp("stderr.txt")).find("key.right"), std::string::npos);
+}
+
 TEST(Playtest, BadCommandLinesExitWithUsage) {
-  for (const char* args : {"--stage 14", "--frames", "--bogus", "--input x.txt", "--screenshot 5"})
+  for (const char* args : {"--stage 14", "--frames", "--bogus", "--input x.txt", "--screenshot 5",
+                           "--setting game-speed=75", "--setting", "--setting nothing=on",
+                           "--replay x.rec --setting screen-shake=off"})
     EXPECT_EQ(Playtest(args), 2) << args;
   EXPECT_EQ(Playtest("--replay " + Temp("missing.rec")), 2);
 }

@@ -14,8 +14,9 @@ struct PacedRun {
   int mostInOneCallback = 0;
   int callbacksWithNone = 0;
 };
-PacedRun Callbacks(double hz, double wobbleMs, double seconds = 10.0) {
+PacedRun Callbacks(double hz, double wobbleMs, double seconds = 10.0, int fps = 60) {
   CallbackPacer pacer;
+  pacer.SetFramesPerSecond(fps);
   PacedRun run;
   const int callbacks = int(std::lround(seconds * hz));
   for (int i = 0; i < callbacks; ++i) {
@@ -39,6 +40,17 @@ TEST(CallbackPacer, SixtyUpdatesASecondWhateverTheRefresh) {
     EXPECT_NEAR(run.frames, 600, 1) << c.hz << " Hz";
     EXPECT_EQ(run.mostInOneCallback, c.mostInOneCallback) << c.hz << " Hz";
   }
+}
+
+// The game speed in a page: 80 % and 60 % of sixty updates a second, at any
+// refresh, never two frames in one callback of a 60 Hz display.
+TEST(CallbackPacer, ASlowerGameSpeedRunsFewerUpdates) {
+  for (const int fps : {48, 36})
+    for (const double hz : {60.0, 144.0}) {
+      const PacedRun run = Callbacks(hz, 1.5, 10.0, fps);
+      EXPECT_NEAR(run.frames, fps * 10, 1) << fps << " at " << hz << " Hz";
+      EXPECT_EQ(run.mostInOneCallback, 1) << fps << " at " << hz << " Hz";
+    }
 }
 
 // At 60 Hz each callback runs exactly one frame, though the callbacks wobble

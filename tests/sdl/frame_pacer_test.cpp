@@ -48,3 +48,20 @@ TEST(FramePacer, CatchUpIsCappedAndAStallResynchronises) {
 }
 
 }  // namespace
+
+// The game speed: frames due further apart, each second holding the
+// speed's share of sixty.
+TEST(FramePacer, ASlowerGameSpeedSpacesTheDeadlines) {
+  struct Case {
+    int64_t fps, second, first;
+  } cases[] = {{60, 60, 16}, {48, 48, 20}, {36, 36, 27}};
+  for (const Case& c : cases) {
+    FramePacer p;
+    p.ticksPerSecond = 1000;
+    p.framesPerSecond = c.fps;
+    p.Reset(0);
+    EXPECT_EQ(p.Deadline(1), c.first) << c.fps;
+    EXPECT_EQ(p.Deadline(c.second), 1000) << c.fps;
+    EXPECT_EQ(p.Deadline(c.second * 600), 600000) << c.fps;  // ten minutes, no drift
+  }
+}

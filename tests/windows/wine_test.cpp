@@ -7,6 +7,7 @@
 // change, and
 // the save file written beside the game checked byte for byte. A second run
 // without Wine's OpenGL shows the kit's software renderer drawing the game.
+// A third reads a settings file left beside the save and writes it again.
 // Prints the frame rate Wine reports for the game's frames.
 //
 // Run by `make windows-test`, which builds the zip and names it in
@@ -214,6 +215,44 @@ TEST_F(WineGame, TitleThenTheHallAndTheSaveOfTheFirstStageChange) {
 
   std::printf("frame rate Wine reports (median of its per-second figures): %.1f\n",
               MedianFps(ReadFile(log)));
+}
+
+// The settings file beside the save, as a player on Windows might have
+// edited it: its key for "down" (S) drives the menus, its unknown line is
+// named in one line of the log, and a change on the options screen writes
+// the file again (through the careful writer, on Windows).
+TEST_F(WineGame, TheSettingsFileBesideTheSaveIsReadAndWritten) {
+  const fs::path settings = game / "mydat/save/settings.txt";
+  fs::create_directories(settings.parent_path());
+  std::ofstream(settings, std::ios::binary) << "ruka-settings 1\r\nkey.down = S\r\nbogus = 1\r\n";
+  ASSERT_NO_FATAL_FAILURE(Start());
+  ScreenGrab title;
+  ASSERT_NO_FATAL_FAILURE(WaitForTheTitle(title));
+  const std::string messages = ReadFile(game / "mydat/save/rukanohi.log");
+  EXPECT_NE(messages.find("settings: "), std::string::npos) << messages;
+  EXPECT_NE(messages.find("unknown setting 'bogus'"), std::string::npos) << messages;
+
+  // S three times to the options row, S seven times to the game speed; each
+  // press let go long enough for the game to see it end.
+  auto tap = [&](const char* key) {
+    ASSERT_TRUE(x.PressKey(key, 120));
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  };
+  for (int i = 0; i < 3; ++i) tap("s");
+  tap("z");
+  for (int i = 0; i < 7; ++i) tap("s");
+  tap("Right");
+  bool written = false;
+  for (int i = 0; i < 100 && !written; ++i) {
+    written = ReadFile(settings).find("\ngame-speed = 80\n") != std::string::npos;
+    if (!written) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  const std::string text = ReadFile(settings);
+  EXPECT_TRUE(written) << text;
+  EXPECT_NE(text.find("\nkey.down = S\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("bogus"), std::string::npos) << text;
+  EXPECT_FALSE(fs::exists(game / "mydat/save/settings.txt.tmp"));
+  EXPECT_TRUE(x.ProgramRunning());
 }
 
 // Without Wine's OpenGL (its opengl32 switched off) the kit draws with its

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstring>
 
+#include "frame/settings.h"
+#include "frame/settings_file.h"
 #include "harness/run_start.h"
 
 namespace {
@@ -15,11 +17,11 @@ bool ParseNumber(const char* text, int64_t& value) {
 
 }  // namespace
 
-const char* PlaytestUsage() {
-  return "usage: playtest [--headless] [--frames N] [--stage N] [--event N] [--seed N]\n"
+std::string PlaytestUsage() {
+  return std::string("usage: playtest [--headless] [--frames N] [--stage N] [--event N] [--seed N]\n"
          "                [--input FILE] [--record FILE] [--replay FILE]\n"
          "                [--screenshot FRAME:FILE.png]... [--statdump FILE] [--checkpoints FILE]\n"
-         "                [--frame-log FILE]\n"
+         "                [--frame-log FILE] [--setting NAME=VALUE]...\n"
          "  --headless        no window; input from --input or --replay (600 frames unless "
          "--frames)\n"
          "  --frames N        run N frames, then stop\n"
@@ -34,7 +36,10 @@ const char* PlaytestUsage() {
          "  --checkpoints FILE  write the run's milestones, one a line: each scene shown,\n"
          "                    stage entered and event started, with its frame\n"
          "  --frame-log FILE  window: write the wall-clock time (CLOCK_REALTIME, microseconds)\n"
-         "                    at which each frame was handed to the window, one a line\n";
+         "                    at which each frame was handed to the window, one a line\n"
+         "  --setting N=V     start with a setting (repeatable); the names and values of the\n"
+         "                    settings file:\n") +
+         SettingsHelpText();
 }
 
 bool ParsePlaytestOptions(int argc, char** argv, PlaytestOptions& o, std::string& error) {
@@ -84,6 +89,11 @@ bool ParsePlaytestOptions(int argc, char** argv, PlaytestOptions& o, std::string
       o.checkpointsPath = value;
     } else if (arg == "--frame-log") {
       o.frameLogPath = value;
+    } else if (arg == "--setting") {
+      PlayerSettings scratch;
+      std::string why;
+      if (!ApplySettingAssignment(scratch, value, why)) return error = "--setting: " + why, false;
+      o.settings.push_back(value);
     } else if (arg == "--screenshot") {
       const char* colon = std::strchr(value, ':');
       if (!colon || colon[1] == '\0' || !ParseNumber(std::string(value, colon).c_str(), n) || n < 0)
@@ -95,7 +105,8 @@ bool ParsePlaytestOptions(int argc, char** argv, PlaytestOptions& o, std::string
     }
   }
   if (!o.replayPath.empty() &&
-      (o.stage >= 0 || o.event >= 0 || !o.inputPath.empty() || o.haveSeed)) {
+      (o.stage >= 0 || o.event >= 0 || !o.inputPath.empty() || o.haveSeed ||
+       !o.settings.empty())) {
     error = "--replay takes its start and input from the recording";
     return false;
   }

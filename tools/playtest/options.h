@@ -19,6 +19,7 @@ struct PlaytestOptions {
   uint64_t seed = 0;
   std::string recordPath, replayPath, inputPath, statDumpPath, frameLogPath, checkpointsPath;
   std::vector<Screenshot> screenshots;
+  std::vector<std::string> settings;  // --setting NAME=VALUE, checked
 };
 
 constexpr int64_t DEFAULT_HEADLESS_FRAMES = 600;
@@ -26,4 +27,4 @@ constexpr int64_t DEFAULT_HEADLESS_FRAMES = 600;
 // Fills `options` from the arguments; false with a one-line reason in `error`.
 bool ParsePlaytestOptions(int argc, char** argv, PlaytestOptions& options, std::string& error);
 
-const char* PlaytestUsage();
+std::string PlaytestUsage();

@@ -9,6 +9,8 @@
 #include "backends/headless/headless_kit.h"
 #include "backends/sdl/sdl_kit.h"
 #include "frame/game_state.h"
+#include "frame/settings.h"
+#include "frame/settings_file.h"
 #include "harness/checkpoints.h"
 #include "harness/input_script.h"
 #include "harness/input_tap_kit.h"
@@ -151,11 +153,18 @@ int main(int argc, char** argv) {
   std::string error;
   if (!ParsePlaytestOptions(argc, argv, run.options, error)) {
     if (!error.empty()) std::fprintf(stderr, "playtest: %s\n", error.c_str());
-    std::fputs(PlaytestUsage(), stderr);
+    std::fputs(PlaytestUsage().c_str(), stderr);
     return error.empty() ? 0 : 2;
   }
   if (!LoadInputs(run)) return 2;
   const PlaytestOptions& o = run.options;
+  // The launcher never reads the player's settings file: a run starts from
+  // the defaults, the recording's settings or the command line's.
+  for (const std::string& s : o.settings) ApplySettingAssignment(playerSettings, s, error);
+  if (!ApplyRecordedSettings(run.replay.settings, playerSettings, error)) {
+    std::fprintf(stderr, "playtest: %s: %s\n", o.replayPath.c_str(), error.c_str());
+    return 2;
+  }
 
   InitGameStateBlock();
   HeadlessKit headless(o.seed);
@@ -197,6 +206,7 @@ int main(int argc, char** argv) {
   record.stage = o.stage;
   record.event = o.event;
   record.kit = o.headless ? "headless" : "sdl";
+  record.settings = RecordedSettings(playerSettings);
   bool shotsOk = true;
   CheckpointLog checkpoints;
   const int64_t mismatch = RunFrames(run, injected, sdl.get(), tap, record, checkpoints, shotsOk);

@@ -8,7 +8,8 @@
 // row offers stage 1, then reports the
 // frames per second the page reaches on stage 5 (continued from a save that
 // unlocks it), and last makes a key configuration with a gamepad (the
-// browser's Gamepad API, stood in for) and checks it survives a reload. Any
+// browser's Gamepad API, stood in for) and checks it survives a reload, and
+// so do settings made on the options screen. Any
 // error in the page's console fails the test.
 //
 // Also: the loading screen (the title, one bar over the whole download, its
@@ -478,6 +479,32 @@ async function main() {
     await waitForState(page, 'the cursor moved by the bound button', (s) => s.cursor === 1, 10000);
     await page.evaluate((b) => window.testPad.press(b, false), PAD_BINDING[1]);
     log('the key configuration made with a gamepad is stored, read after a reload and applied');
+
+    // The settings across a reload: on the title's options screen the key
+    // of "down" becomes S and the game speed 80 %; after a reload the file
+    // is read (S moves the title's cursor) and still holds both.
+    await load();
+    for (let i = 0; i < 3; ++i) await tap(page, 'ArrowDown');
+    await waitForState(page, 'the options row', (s) => s.cursor === 3, 10000);
+    await tap(page, 'z');
+    for (let i = 0; i < 7; ++i) await tap(page, 'ArrowDown');  // ゲームの速さ
+    let storedSettings = await page.evaluate(() => Module.savesStored);
+    await tap(page, 'ArrowRight');
+    await page.waitForFunction((n) => Module.savesStored > n, { timeout: 30000 }, storedSettings);
+    for (let i = 0; i < 4; ++i) await tap(page, 'ArrowDown');  // キー【↓】
+    storedSettings = await page.evaluate(() => Module.savesStored);
+    await tap(page, 'z');
+    await tap(page, 's');
+    await page.waitForFunction((n) => Module.savesStored > n, { timeout: 30000 }, storedSettings);
+    await tap(page, ' ');  // the screen closes
+    await load();
+    const settingsFile = await page.evaluate(() => FS.readFile('/saves/settings.txt', { encoding: 'utf8' }));
+    for (const line of ['ruka-settings 1\n', '\ngame-speed = 80\n', '\nkey.down = S\n'])
+      if (!settingsFile.includes(line)) throw new Error(`the settings after a reload lack ${JSON.stringify(line)}`);
+    await tap(page, 's');
+    await waitForState(page, 'the cursor moved by the rebound key', (s) => s.cursor === 1, 10000);
+    await page.evaluate(() => { FS.unlink('/saves/settings.txt'); Module.storeSaves(); });
+    log('the settings made on the options screen are stored, read after a reload and applied');
 
     // Crisp at any size: at 1920 x 1080 and at device pixel ratio 2 the
     // canvas has the pixels it is shown with, the picture is the title, and

@@ -9,7 +9,7 @@ int CallbackPacer::FramesDue(double nowMs) {
     frames = 0;
   }
   // Frames 0..due-1 have come (or are within EARLY_MS).
-  const int64_t due = int64_t(std::floor((nowMs - startMs + EARLY_MS) * 60.0 / 1000.0)) + 1;
+  const int64_t due = int64_t(std::floor((nowMs - startMs + EARLY_MS) * framesPerSecond / 1000.0)) + 1;
   const int64_t behind = due - frames;
   if (behind > maxCatchUp) {
     startMs = nowMs;
@@ -19,4 +19,11 @@ int CallbackPacer::FramesDue(double nowMs) {
   if (behind <= 0) return 0;
   frames = due;
   return int(behind);
+}
+
+void CallbackPacer::SetFramesPerSecond(int fps) {
+  const double wanted = fps > 0 ? double(fps) : 60.0;
+  if (wanted == framesPerSecond) return;
+  framesPerSecond = wanted;
+  started = false;
 }

@@ -20,9 +20,13 @@ class CallbackPacer {
   // Frames to run at a callback at `nowMs` (a monotonic clock in ms).
   int FramesDue(double nowMs);
   int maxCatchUp = 5;
+  // Fewer than 60: the game runs slower (its game speed setting). A change
+  // starts the schedule again at the next callback.
+  void SetFramesPerSecond(int fps);
 
  private:
   bool started = false;
   double startMs = 0.0;
   int64_t frames = 0;  // frames run since start
+  double framesPerSecond = 60.0;
 };

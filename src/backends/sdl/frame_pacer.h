@@ -1,4 +1,4 @@
-// Frame pacing by absolute deadlines: frame n is due at start + n / 60 s, in
+// Frame pacing by absolute deadlines: frame n is due at start + n / fps s, in
 // ticks of a high-resolution counter. Deadlines are computed from the start,
 // never accumulated, so rounding does not drift. A loop that falls behind
 // runs its next frames without waiting to catch up, but at most
@@ -9,6 +9,7 @@
 
 struct FramePacer {
   int64_t ticksPerSecond = 1000;
+  int64_t framesPerSecond = 60;  // fewer: the game runs slower
   int64_t start = 0;  // tick of frame 0
   int64_t frame = 0;  // frames since start
   int maxCatchUp = 5;

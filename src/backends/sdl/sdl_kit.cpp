@@ -76,6 +76,21 @@ void SdlKit::SetDrawFilter(int bilinear) {
   images.ApplyFilter();
 }
 
+void SdlKit::SetFullscreen(int on) {
+  fullscreenAsked = on != 0;
+  if (window) SDL_SetWindowFullscreen(window, fullscreenAsked ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+// A slower pace: frames due further apart. Vertical sync cannot wait for
+// less than a whole refresh, so below 100 % the deadlines pace the loop.
+void SdlKit::SetFramePace(int percent) {
+  percent = percent < 10 ? 10 : percent > 100 ? 100 : percent;
+  if (percent == pacePercent) return;
+  pacePercent = percent;
+  pacer.framesPerSecond = 60 * percent / 100;
+  if (started && !options.offscreen) pacer.Reset(int64_t(SDL_GetPerformanceCounter()));
+}
+
 int SdlKit::Startup() {
   if (started) return 0;
   quit = false;
@@ -148,7 +163,8 @@ int SdlKit::StartWindow() {
   window =
       SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                        (options.highDpi ? SDL_WINDOW_ALLOW_HIGHDPI : 0) |
-                           (resizable ? SDL_WINDOW_RESIZABLE : 0));
+                           (resizable ? SDL_WINDOW_RESIZABLE : 0) |
+                           (fullscreenAsked ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
   SDL_DisplayMode mode{};
   vsync = window && SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0 &&
           mode.refresh_rate == REFRESH_FOR_VSYNC;
@@ -241,7 +257,7 @@ void SdlKit::Present() {
     images.UploadDecoded();
     return;
   }
-  if (options.paceFrames && !vsync) {
+  if (options.paceFrames && (!vsync || pacePercent < 100)) {
     // Drawn to the end, then shown at its deadline: a frame that took longer
     // to update and draw is not shown later than its neighbours.
     images.DecodeOneQueued();  // in the time the frame would wait anyway
@@ -271,7 +287,7 @@ void SdlKit::FinishDrawing() {
 void SdlKit::WaitForNextFrame() {
   int64_t now = int64_t(SDL_GetPerformanceCounter());
   double sinceLast = double(now - lastPresent) * 1000.0 / double(pacer.ticksPerSecond);
-  if (vsync) {
+  if (vsync && pacePercent == 100) {
     // Trust the display while it really holds frames back.
     shortFrames = sinceLast < SHORT_FRAME_MS ? shortFrames + 1 : 0;
     if (shortFrames >= SHORT_FRAMES_TO_GIVE_UP_VSYNC) {

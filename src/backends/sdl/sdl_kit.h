@@ -90,6 +90,8 @@ class SdlKit : public KitBackend {
   void SetScreenMode(int width, int height, int bits, int hz) override;
   void SetWindowResizable(int resizable, int scaleToWindow) override;
   void SetDrawFilter(int bilinear) override;
+  void SetFullscreen(int on) override;
+  void SetFramePace(int percent) override;
 
   int Startup() override;
   int PumpMessages() override;
@@ -135,6 +137,8 @@ class SdlKit : public KitBackend {
   std::string sjisTitle;
   int width = 1024, height = 768;
   bool resizable = true;
+  bool fullscreenAsked = false;  // before start-up: the window opens fullscreen
+  int pacePercent = 100;
   bool alwaysRun = false;
   bool started = false;
   bool quit = false;
