@@ -75,6 +75,54 @@ TEST(SdlKit, OffscreenRunsRepeatPictureForPicture) {
   EXPECT_TRUE(first == second);
 }
 
+// A host that fell behind runs frames it does not show: whatever they draw
+// (clear, rectangle, picture, text) leaves the last shown frame as it was,
+// while the frames still count on the kit's clock; shown again, they draw.
+TEST(SdlKit, FramesNotShownDrawNothing) {
+  UseDummyDrivers();
+  TempFolder folder;
+  folder.Write("sheet.png", SolidPng(64, 64, 0xFF00FF00));
+  auto kit = StartOffscreenKit();
+  ASSERT_TRUE(kit);
+  KitUseBackend(kit.get());
+  int sheet[1];
+  ASSERT_EQ(kit->LoadImageSheet(folder.Path("sheet.png").c_str(), 1, 1, 1, 64, 64, sheet), 0);
+  kit->FinishLoading();
+  const int font = kit->CreateFont("\x83\x81\x83\x43\x83\x8a\x83\x49", 30, 20, 3, 1);
+  KitClearScreen();
+  DrawRect(0, 0, 200, 200, MakeColor(255, 0, 0), 1);
+  KitPresent();
+  ASSERT_EQ(PixelAt(*kit, 100, 100), 0xFF0000u);
+  const int lit = LitPixels(*kit);
+  struct Case {
+    const char* name;
+    void (*draw)(int sheetHandle, int font);
+  } cases[] = {
+      {"a clear alone", [](int, int) {}},
+      {"a rectangle", [](int, int) { DrawRect(0, 0, 1024, 768, MakeColor(0, 0, 255), 1); }},
+      {"a picture", [](int h, int) { DrawImageRotated(100, 100, 4.0, 0.0, h, 1, 0); }},
+      {"a text", [](int, int f) { DrawStringWithFont(300, 300, "\x83\x8b\x83\x4a", 0xFFFFFF, f); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int64_t before = KitNowMs();
+    kit->ShowFrames(false);
+    KitClearScreen();
+    c.draw(sheet[0], font);
+    KitPresent();
+    EXPECT_EQ(PixelAt(*kit, 100, 100), 0xFF0000u);
+    EXPECT_EQ(LitPixels(*kit), lit);
+    EXPECT_GT(KitNowMs(), before) << "the frame counts";
+    kit->ShowFrames(true);
+  }
+  KitClearScreen();
+  DrawImageRotated(100, 100, 1.0, 0.0, sheet[0], 1, 0);
+  KitPresent();
+  EXPECT_EQ(PixelAt(*kit, 100, 100), 0x00FF00u) << "shown again";
+  EXPECT_EQ(PixelAt(*kit, 300, 300), 0u);
+  KitUseBackend(nullptr);
+}
+
 // A stage's first frame must not wait for decoding: after FinishLoading
 // every picture draws and every sound plays without more work, with or
 // without the worker, and a sound that cannot be decoded does not hold it up.

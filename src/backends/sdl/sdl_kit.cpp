@@ -145,10 +145,9 @@ int SdlKit::StartWindow() {
   // Sizes in the system's scaled points, the picture in real pixels (a page
   // on a high-density screen, Windows at 150 %): the canvas draws at those.
   SDL_SetHint(SDL_HINT_WINDOWS_DPI_SCALING, "1");
-  window =
-      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                       (options.highDpi ? SDL_WINDOW_ALLOW_HIGHDPI : 0) |
-                           (resizable ? SDL_WINDOW_RESIZABLE : 0));
+  window = SDL_CreateWindow(
+      title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+      (options.highDpi ? SDL_WINDOW_ALLOW_HIGHDPI : 0) | (resizable ? SDL_WINDOW_RESIZABLE : 0));
   SDL_DisplayMode mode{};
   vsync = window && SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0 &&
           mode.refresh_rate == REFRESH_FOR_VSYNC;
@@ -228,7 +227,7 @@ int SdlKit::PumpMessages() {
 
 int SdlKit::ClearScreen() {
   if (!started) return 1;
-  canvas.Clear();
+  if (framesShown) canvas.Clear();
   return 0;
 }
 
@@ -236,6 +235,7 @@ void SdlKit::Present() {
   if (!started) return;
   ++presented;
   sound.EndFrame();
+  if (!framesShown) return;
   if (options.offscreen) {
     SDL_RenderFlush(renderer);
     images.UploadDecoded();

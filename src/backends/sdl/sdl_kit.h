@@ -77,6 +77,11 @@ class SdlKit : public KitBackend {
 
   bool SaveScreenshot(const char* pngPath);
 
+  // Off: the next frames are run but not shown (drawing, clearing and the
+  // present do nothing), for a host that fell behind and catches up on the
+  // game's updates (a web page whose frames take long to draw).
+  void ShowFrames(bool on) { framesShown = on; }
+
   // For tests: the drawing surface and the renderer's name.
   SdlCanvas& Canvas() { return canvas; }
   const char* RendererName() const;
@@ -138,6 +143,7 @@ class SdlKit : public KitBackend {
   bool alwaysRun = false;
   bool started = false;
   bool quit = false;
+  bool framesShown = true;
 
   SDL_Window* window = nullptr;
   SDL_Surface* screen = nullptr;  // off-screen target
