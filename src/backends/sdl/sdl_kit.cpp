@@ -12,6 +12,7 @@
 
 #include "backends/sdl/display_probe.h"
 #include "backends/sdl/sjis_converter.h"
+#include "backends/sdl/window_name.h"
 
 namespace {
 
@@ -54,7 +55,10 @@ const char* SdlKit::RendererName() const {
 
 void SdlKit::SetWindowTitle(const char* t) {
   sjisTitle = t ? t : "";
-  if (window) SDL_SetWindowTitle(window, SjisConverter().ToUtf8(sjisTitle.c_str()).c_str());
+  if (!window) return;
+  const std::string utf8 = SjisConverter().ToUtf8(sjisTitle.c_str());
+  SDL_SetWindowTitle(window, utf8.c_str());
+  SetOlderWindowName(window, utf8);
 }
 
 void SdlKit::SetWindowIcon(int resourceId) {
@@ -148,6 +152,7 @@ int SdlKit::StartWindow() {
   window = SDL_CreateWindow(
       title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
       (options.highDpi ? SDL_WINDOW_ALLOW_HIGHDPI : 0) | (resizable ? SDL_WINDOW_RESIZABLE : 0));
+  SetOlderWindowName(window, title);
   SDL_DisplayMode mode{};
   vsync = window && SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0 &&
           mode.refresh_rate == REFRESH_FOR_VSYNC;
