@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include "frame/kit.h"
 #include "sdl/sdl_test_support.h"
 
@@ -39,6 +41,44 @@ TEST(SdlKit, WindowQuitsOnCloseOrRequest) {
   ASSERT_EQ(kit.Startup(), 0);
   kit.RequestQuit();
   EXPECT_NE(kit.PumpMessages(), 0);
+}
+
+// Asked to end while it loads (its window closed, SIGTERM, Ctrl+C, the quit
+// row), the game reads no more files: start-up runs through at once and the
+// first frame ends it, instead of after all the loading.
+TEST(SdlKit, LoadingStopsOnceTheGameIsAskedToEnd) {
+  UseDummyDrivers();
+  TempFolder folder;
+  folder.Write("sheet.png", GridPng(2, 1, 16, 16));
+  folder.Write("tone.wav", ToneWav(100));
+  struct Case {
+    const char* name;
+    void (*ask)(SdlKit& kit);
+  } cases[] = {
+      {"the window closed",
+       [](SdlKit&) {
+         SDL_Event quit{};
+         quit.type = SDL_QUIT;
+         SDL_PushEvent(&quit);
+       }},
+      {"SIGTERM", [](SdlKit&) { raise(SIGTERM); }},
+      {"Ctrl+C", [](SdlKit&) { raise(SIGINT); }},
+      {"the quit row", [](SdlKit& kit) { kit.RequestQuit(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SdlKit kit;
+    ASSERT_EQ(kit.Startup(), 0);
+    int before[2], after[2] = {1, 1};
+    EXPECT_EQ(kit.LoadImageSheet(folder.Path("sheet.png").c_str(), 2, 2, 1, 16, 16, before), 0);
+    EXPECT_NE(kit.LoadSound(folder.Path("tone.wav").c_str(), 3), KIT_INVALID_HANDLE);
+    c.ask(kit);
+    EXPECT_EQ(kit.LoadImageSheet(folder.Path("sheet.png").c_str(), 2, 2, 1, 16, 16, after), -1);
+    EXPECT_EQ(after[0], KIT_INVALID_HANDLE);
+    EXPECT_EQ(after[1], KIT_INVALID_HANDLE);
+    EXPECT_EQ(kit.LoadSound(folder.Path("tone.wav").c_str(), 3), KIT_INVALID_HANDLE);
+    EXPECT_NE(kit.PumpMessages(), 0) << "the first frame ends the game";
+  }
 }
 
 // The tester's launcher relies on this: the same run, the same pictures.

@@ -141,6 +141,11 @@ class SdlKit : public KitBackend {
   int width = 1024, height = 768;
   bool resizable = true;
   bool alwaysRun = false;
+  // The game was asked to end (its window closed, SIGTERM, Ctrl+C, the quit
+  // row): the files still to load at start-up are not read, so it ends at
+  // once instead of after the loading.
+  bool EndAsked();
+
   bool started = false;
   bool quit = false;
   bool framesShown = true;

@@ -5,7 +5,7 @@
 
 int SdlKit::LoadImageSheet(const char* path, int cells, int columns, int rows, int cellW, int cellH,
                            int* handles) {
-  if (!started) {
+  if (!started || EndAsked()) {
     for (int i = 0; handles && i < cells; ++i) handles[i] = KIT_INVALID_HANDLE;
     return -1;
   }
@@ -32,7 +32,14 @@ int SdlKit::CreateFont(const char* face, int size, int thickness, int type, int 
   return text.CreateFont(face, size, thickness, type, edgeSize);
 }
 
-int SdlKit::LoadSound(const char* path, int playBuffers) { return sound.Load(path, playBuffers); }
+int SdlKit::LoadSound(const char* path, int playBuffers) {
+  return EndAsked() ? KIT_INVALID_HANDLE : sound.Load(path, playBuffers);
+}
+
+bool SdlKit::EndAsked() {
+  if (!quit && started && !options.offscreen && SDL_QuitRequested()) quit = true;
+  return quit;
+}
 void SdlKit::PlaySound(int handle, int mode, int) { sound.Play(handle, mode); }
 int SdlKit::IsSoundPlaying(int handle) { return sound.IsPlaying(handle); }
 void SdlKit::StopSound(int handle) { sound.Stop(handle); }
