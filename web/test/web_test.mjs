@@ -547,14 +547,14 @@ async function main() {
       log(`chromium without GL flags: WebGL by "${chosen.webgl}", the page draws with ${chosen.renderer}`);
       if (chosen.renderer !== 'software') throw new Error(`without GL flags the page chose ${chosen.renderer}`);
 
-      // There, at 1920 x 1080, the game keeps 60 updates a second on a
-      // stage (the hall of the new game): frames slow to draw are dropped,
-      // the updates never.
+      // There, at 1920 x 1080, the game keeps 60 updates a second in play
+      // (the new game's first scene): frames slow to draw are dropped, the
+      // updates never.
       await plainPage.setViewport({ width: 1920, height: 1080 });
       await plainPage.goto(url, { waitUntil: 'load' });
       await waitForState(plainPage, 'the title at 1920 x 1080', (s) => s.scene === 0 && s.frame > TITLE_FRAME);
       await tap(plainPage, 'z');
-      await waitForState(plainPage, 'stage 0 at 1920 x 1080', (s) => s.scene === 1 && s.stage === 0 && s.x > 0);
+      await waitForState(plainPage, 'play at 1920 x 1080', (s) => s.scene === 1 && s.x > 0);
       await sleep(2000);
       const pace = await plainPage.evaluate(() => new Promise((resolve) => {
         let shown = 0;
@@ -571,7 +571,7 @@ async function main() {
         };
         requestAnimationFrame(step);
       }));
-      log(`stage 0 at 1920 x 1080 without GL flags (canvas ${pace.canvas}): ${pace.display.toFixed(1)} animation ` +
+      log(`play at 1920 x 1080 without GL flags (canvas ${pace.canvas}): ${pace.display.toFixed(1)} animation ` +
           `frames per second, the game ${pace.game.toFixed(1)} updates per second`);
       if (pace.game < 55) throw new Error(`at 1920 x 1080 the game ran ${pace.game.toFixed(1)} updates per second`);
     } finally {
