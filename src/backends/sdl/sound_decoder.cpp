@@ -4,6 +4,8 @@
 #include <cstring>
 #include <new>
 
+#include "backends/sdl/decoder_messages.h"
+
 namespace {
 
 // `bytes` as a streamed piece when it is compressed music longer than
@@ -35,12 +37,15 @@ Mix_Chunk* Decode(const std::vector<uint8_t>& bytes, std::unique_ptr<Uint8[]>& s
 std::unique_ptr<PreparedSound> PrepareSound(std::vector<uint8_t> bytes, const std::string& path,
                                             double streamSeconds) {
   auto s = std::make_unique<PreparedSound>();
-  s->music = Stream(bytes, streamSeconds);
+  {
+    const DecoderMessages messages(path);
+    s->music = Stream(bytes, streamSeconds);
+    if (!s->music) s->chunk = Decode(bytes, s->samples);
+  }
   if (s->music) {
     s->file = std::move(bytes);  // the stream reads it while it plays (a move keeps the buffer)
     return s;
   }
-  s->chunk = Decode(bytes, s->samples);
   if (!s->chunk)
     std::fprintf(stderr, "kit: cannot decode sound %s: %s\n", path.c_str(), Mix_GetError());
   return s;
