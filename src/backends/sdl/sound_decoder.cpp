@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <optional>
 
 #include "backends/sdl/decoder_messages.h"
 
@@ -37,8 +38,13 @@ Mix_Chunk* Decode(const std::vector<uint8_t>& bytes, std::unique_ptr<Uint8[]>& s
 std::unique_ptr<PreparedSound> PrepareSound(std::vector<uint8_t> bytes, const std::string& path,
                                             double streamSeconds) {
   auto s = std::make_unique<PreparedSound>();
+  // SDL reads a WAV itself and writes nothing; only the MP3 and Ogg
+  // decoders have lines to catch, and only they hold standard error (the
+  // picture decoder then goes on beside the many effects).
+  const bool wav = bytes.size() >= 4 && std::memcmp(bytes.data(), "RIFF", 4) == 0;
   {
-    const DecoderMessages messages(path);
+    std::optional<DecoderMessages> messages;
+    if (!wav) messages.emplace(path);
     s->music = Stream(bytes, streamSeconds);
     if (!s->music) s->chunk = Decode(bytes, s->samples);
   }
