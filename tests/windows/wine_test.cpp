@@ -149,6 +149,9 @@ class WineGame : public ::testing::Test {
     std::this_thread::sleep_for(std::chrono::milliseconds(700));  // the fade-in ends
     ASSERT_TRUE(x.Grab(title, png));
     EXPECT_TRUE(ShowsAPicture(title) && ShowsTheCaption(title));
+    // Made once: the window that showed first is the one with the title (SDL
+    // made it again for the OpenGL renderer, a flicker on Windows).
+    EXPECT_EQ(x.FindWindow("--name 'ルカの灯'", 5), window) << "the first window was made again";
     x.Shell("xdotool windowfocus " + window + " >/dev/null 2>&1");
   }
 

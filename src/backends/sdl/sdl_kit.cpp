@@ -104,12 +104,19 @@ int SdlKit::StartOffscreen() {
   return 0;
 }
 
+bool SdlKit::OpenGlRendererFirst() const {
+  const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (asked && asked[0])
+    return RenderDriverIndex(asked) >= 0 && std::strncmp(asked, "opengl", 6) == 0;
+  return !options.softwareRendererFirst && RenderDriverIndex("opengl") >= 0;
+}
+
 SDL_Renderer* SdlKit::CreateRenderer(bool withVsync) {
   Uint32 flags = SDL_RENDERER_TARGETTEXTURE | (withVsync ? SDL_RENDERER_PRESENTVSYNC : 0);
   static constexpr const char* GPU_FIRST[] = {"opengl", "opengles2", "software"};
   static constexpr const char* SOFTWARE_FIRST[] = {"software", "opengl", "opengles2"};
   const bool softwareFirst = options.softwareRendererFirst || !DisplayDrawsOnGpu(window);
-  if (softwareFirst) {
+  if (softwareFirst || noOpenGl) {
     // The window's pixels go straight to the display, not through an
     // OpenGL texture SDL would otherwise make for them.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -125,6 +132,7 @@ SDL_Renderer* SdlKit::CreateRenderer(bool withVsync) {
     std::fprintf(stderr, "kit: renderer %s not available, choosing one\n", asked);
   }
   for (const char* driver : order) {
+    if (noOpenGl && std::strncmp(driver, "opengl", 6) == 0) continue;
     int index = RenderDriverIndex(driver);
     if (index < 0) continue;
     if (SDL_Renderer* r = SDL_CreateRenderer(window, index, flags)) return r;
@@ -149,9 +157,21 @@ int SdlKit::StartWindow() {
   // Sizes in the system's scaled points, the picture in real pixels (a page
   // on a high-density screen, Windows at 150 %): the canvas draws at those.
   SDL_SetHint(SDL_HINT_WINDOWS_DPI_SCALING, "1");
-  window = SDL_CreateWindow(
-      title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-      (options.highDpi ? SDL_WINDOW_ALLOW_HIGHDPI : 0) | (resizable ? SDL_WINDOW_RESIZABLE : 0));
+  const Uint32 flags =
+      (options.highDpi ? SDL_WINDOW_ALLOW_HIGHDPI : 0) | (resizable ? SDL_WINDOW_RESIZABLE : 0);
+  // Made for OpenGL at once where its renderer comes first and SDL would
+  // otherwise make the window again; without OpenGL, as before.
+  noOpenGl = false;
+  if (OpenGlWindowFromTheStart() && OpenGlRendererFirst()) {
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                              height, flags | SDL_WINDOW_OPENGL);
+    // No OpenGL here: its renderers are not tried (trying one makes the
+    // window again even when it fails).
+    noOpenGl = window == nullptr;
+  }
+  if (!window)
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                              height, flags);
   SetOlderWindowName(window, title);
   SDL_DisplayMode mode{};
   vsync = window && SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0 &&

@@ -145,12 +145,15 @@ class SdlKit : public KitBackend {
   // row): the files still to load at start-up are not read, so it ends at
   // once instead of after the loading.
   bool EndAsked();
+  // The renderer tried first is an OpenGL one (asked for, or the default).
+  bool OpenGlRendererFirst() const;
 
   bool started = false;
   bool quit = false;
   bool framesShown = true;
 
   SDL_Window* window = nullptr;
+  bool noOpenGl = false;          // a window for OpenGL could not be made
   SDL_Surface* screen = nullptr;  // off-screen target
   SDL_Renderer* renderer = nullptr;
   void (*finishGl)() = nullptr;  // glFinish of an OpenGL renderer
