@@ -218,7 +218,8 @@ windows-zip: windows
 	  cp third_party/$$lib/LICENSE.txt $(WIN_STAGE)/licenses/$$lib.txt || exit 1; done
 	cp third_party/freetype/docs/FTL.TXT $(WIN_STAGE)/licenses/FreeType.txt
 	cp /usr/share/doc/mingw-w64-common/copyright $(WIN_STAGE)/licenses/MinGW-w64.txt
-	sed 's/$$/\r/' packaging/windows/README.txt > $(WIN_STAGE)/README.txt
+	# CRLF and a byte-order mark: Notepad before Windows 10 1903 reads UTF-8 only with one.
+	{ printf '\357\273\277'; sed 's/$$/\r/' packaging/windows/README.txt; } > $(WIN_STAGE)/README.txt
 	cd $(dir $(WIN_STAGE)) && zip -q -X -r -9 $(CURDIR)/$(WIN_ZIP) $(notdir $(WIN_STAGE))
 	@echo "$(WIN_ZIP): $$(stat -c %s $(WIN_ZIP)) bytes"
 

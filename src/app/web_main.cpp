@@ -2,7 +2,9 @@
 // desktop program; what a page does differently is chosen here.
 // - The browser calls the frame loop back once per display frame; the
 //   CallbackPacer turns those calls into 60 game frames a second (fewer at
-//   a slower game speed).
+//   a slower game speed). Where a callback comes late (frames slow to
+//   draw), the game's updates catch up and only the last of them is drawn:
+//   the game keeps its speed, the page shows fewer frames.
 // - The data set is preloaded at /game/mydat (its pictures and sounds as
 //   packed archives), the fonts at /fonts (the build's RUKA_FONT_DIR).
 // - The save folder is the browser's IndexedDB, mounted at /saves by
@@ -10,9 +12,10 @@
 //   save, the key configuration and the settings file alike.
 // - Sound starts at the first key press (browsers' autoplay rule); pictures
 //   decode between frames (a page has one thread); the page sizes the
-//   canvas (4:3, as large as it fits) and the game draws at its real pixel
-//   size, the device pixel ratio included where it draws with WebGL (with
-//   the software renderer the browser scales a canvas of CSS pixels).
+//   canvas (4:3, as large as it fits). With WebGL the game draws at its
+//   real pixel size, the device pixel ratio included; SDL's software
+//   renderer draws 1024 x 768 and the browser scales the canvas (at real
+//   pixels a frame of 1440 x 1080 took it 78 ms).
 // - The page can read a few numbers of the game (never change them):
 //   Module.gameState() in web/pre.js, for its browser test and for players
 //   curious in the browser's console.
@@ -41,9 +44,15 @@ class PageKit final : public SdlKit {
   void SetFramePace(int percent) override { pagePacer.SetFramesPerSecond(60 * percent / 100); }
 };
 
+// Drawn frames as slow as 7.5 a second still keep the game at 60 updates.
+constexpr int PAGE_CATCH_UP = 8;
+
+PageKit* pageKit = nullptr;
+
 void AnimationFrame() {
   const int due = pagePacer.FramesDue(emscripten_get_now());
   for (int i = 0; i < due; ++i) {
+    pageKit->ShowFrames(i + 1 == due);
     if (GameFrame()) continue;
     GameShutDown();
     emscripten_cancel_main_loop();
@@ -82,7 +91,10 @@ int main() {
   options.decodeOnWorker = false;
   options.softwareRendererFirst = EM_ASM_INT(return Module.softwareRendererFirst() ? 1 : 0;) != 0;
   options.highDpi = !options.softwareRendererFirst;
+  options.resizable = !options.softwareRendererFirst;
   static PageKit kit(options);
+  pageKit = &kit;
+  pagePacer.maxCatchUp = PAGE_CATCH_UP;
   KitUseBackend(&kit);
   if (GameStartUp() != 0) return 1;
   emscripten_set_main_loop(AnimationFrame, 0, 1);

@@ -28,6 +28,8 @@ struct ArchiveLayer {
   OpenArchive* lastArchive = nullptr;
   // Archives found unusable and said so: each is named once.
   std::set<std::string> reported;
+  // Archives with an entry whose data does not read, said so once each.
+  std::set<std::string> unreadable;
 };
 
 ArchiveLayer& Layer() {
@@ -94,6 +96,18 @@ OpenArchive* ArchiveAt(const std::string& path) {
   return result;
 }
 
+// An archive whose tables name data it does not hold: every such file is
+// missing, as any other missing file; the first one is named, once per archive.
+void ReportUnreadable(const OpenArchive& archive, const std::vector<std::string>& parts,
+                      size_t prefixLength, const char* why) {
+  if (!Layer().unreadable.insert(archive.path).second) return;
+  std::string entry;
+  for (size_t i = prefixLength; i < parts.size(); ++i)
+    entry += (entry.empty() ? "" : "/") + parts[i];
+  std::fprintf(stderr, "kit: %s: %s cannot be read: %s\n", archive.path.c_str(), entry.c_str(),
+               why);
+}
+
 bool StartsWith(const std::vector<std::string>& upper, const std::vector<std::string>& prefix) {
   if (prefix.empty() || upper.size() <= prefix.size()) return false;
   for (size_t i = 0; i < prefix.size(); ++i)
@@ -121,6 +135,7 @@ void ForgetOpenArchives() {
   layer.lastPrefix.clear();
   layer.lastArchive = nullptr;
   layer.reported.clear();
+  layer.unreadable.clear();
 }
 
 ArchiveLookup LookUpArchivePath(const char* path, std::vector<uint8_t>* out) {
@@ -152,13 +167,20 @@ ArchiveLookup LookUpArchivePath(const char* path, std::vector<uint8_t>* out) {
   }
   ArchiveFile file;
   if (!archive->index.Find(names, file)) return ArchiveLookup::MISSING;
-  if (out && !archive->index.Load(FileReader(archive->path), file, *out))
+  const char* why = "";
+  if (out && !archive->index.Load(FileReader(archive->path), file, *out, &why)) {
+    ReportUnreadable(*archive, parts, prefixLength, why);
     return ArchiveLookup::BROKEN;
+  }
   return ArchiveLookup::FOUND;
 }
 
-void ReportKitMessage(const char* cp932) {
+void ReportKitMessage(const char* cp932, const char* file) {
   std::string utf8;
   if (!Cp932ToUtf8(cp932, utf8)) utf8 = cp932;
+  if (file) {
+    if (!utf8.empty() && utf8.back() == '\n') utf8.pop_back();
+    utf8 = utf8 + ": " + file + "\n";
+  }
   std::fputs(utf8.c_str(), stderr);
 }

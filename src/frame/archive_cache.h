@@ -29,5 +29,6 @@ enum class ArchiveLookup {
 // `out` the file is read whole.
 ArchiveLookup LookUpArchivePath(const char* path, std::vector<uint8_t>* out);
 
-// Writes one of the kit's cp932 messages to standard error, as UTF-8.
-void ReportKitMessage(const char* cp932);
+// Writes one of the kit's cp932 messages to standard error, as UTF-8; with
+// `file`, its name follows the message on the same line.
+void ReportKitMessage(const char* cp932, const char* file = nullptr);

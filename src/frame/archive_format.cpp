@@ -133,19 +133,31 @@ bool ArchiveIndex::Find(const std::vector<std::string>& searchNames, ArchiveFile
 }
 
 bool ArchiveIndex::Load(const ArchiveReadFn& read, const ArchiveFile& file,
-                        std::vector<uint8_t>& out) const {
+                        std::vector<uint8_t>& out, const char** why) const {
   out.clear();
+  auto fail = [why](const char* reason) {
+    if (why) *why = reason;
+    return false;
+  };
+  // Positions are 64-bit: an offset and a size near 4 GiB never wrap round.
   if (file.Stored()) {
-    if (file.dataPosition + file.size > fileSize) return false;
+    if (file.dataPosition + file.size > fileSize)
+      return fail("its data runs past the end of the archive");
     out.resize(file.size);
-    if (file.size > 0 && !read(file.dataPosition, file.size, out.data())) return false;
+    if (file.size > 0 && !read(file.dataPosition, file.size, out.data())) {
+      out.clear();
+      return fail("its data does not read");
+    }
     ScrambleArchiveBytes(out.data(), out.size(), file.dataPosition, key);
     return true;
   }
-  if (file.packedSize < ARCHIVE_BLOCK_HEAD || file.dataPosition + file.packedSize > fileSize)
-    return false;
+  if (file.packedSize < ARCHIVE_BLOCK_HEAD) return fail("its packed size is shorter than a block");
+  if (file.dataPosition + file.packedSize > fileSize)
+    return fail("its packed data runs past the end of the archive");
   std::vector<uint8_t> block(file.packedSize);
-  if (!read(file.dataPosition, block.size(), block.data())) return false;
+  if (!read(file.dataPosition, block.size(), block.data())) return fail("its data does not read");
   ScrambleArchiveBytes(block.data(), block.size(), file.dataPosition, key);
-  return DecodeArchiveBlock(block.data(), block.size(), file.size, out);
+  if (!DecodeArchiveBlock(block.data(), block.size(), file.size, out))
+    return fail("its packed data does not decode");
+  return true;
 }

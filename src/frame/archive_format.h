@@ -69,8 +69,9 @@ class ArchiveIndex {
   bool Find(const std::vector<std::string>& searchNames, ArchiveFile& file) const;
 
   // Reads a found file whole (stored or decoded). false when its data runs
-  // past the archive or does not decode.
-  bool Load(const ArchiveReadFn& read, const ArchiveFile& file, std::vector<uint8_t>& out) const;
+  // past the archive or does not decode; `why` then says which, in a few words.
+  bool Load(const ArchiveReadFn& read, const ArchiveFile& file, std::vector<uint8_t>& out,
+            const char** why = nullptr) const;
 
   const ArchiveHeader& Header() const { return header; }
   const ArchiveKey& Key() const { return key; }

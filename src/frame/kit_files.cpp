@@ -74,7 +74,7 @@ bool KitLoadFile(const char* gamePath, std::vector<uint8_t>& out) {
   const char* path = real.c_str();
   switch (LookUpArchivePath(path, &out)) {
     case ArchiveLookup::FOUND: return true;
-    case ArchiveLookup::MISSING: ReportKitMessage(NOT_IN_ARCHIVE); return false;
+    case ArchiveLookup::MISSING: ReportKitMessage(NOT_IN_ARCHIVE, path); return false;
     case ArchiveLookup::BROKEN: out.clear(); return false;
     case ArchiveLookup::PLAIN: break;
   }

@@ -7,6 +7,27 @@
 
 std::string ReplacementTempPath(const std::string& path) { return path + ".tmp"; }
 
+namespace {
+
+// A link leading nowhere at the folder `path` or a folder above it, which
+// the system reports as "File exists"; empty when there is none.
+std::string InTheWay(const std::filesystem::path& path) {
+  namespace fs = std::filesystem;
+  for (fs::path at = path; !at.empty(); at = at.parent_path()) {
+    std::error_code ec;
+    const fs::file_status own = fs::symlink_status(at, ec);
+    if (fs::is_symlink(own) && !fs::exists(fs::status(at, ec))) {
+      const fs::path target = fs::read_symlink(at, ec);
+      return (at == path ? std::string("it") : PathToUtf8(at)) + " is a link to " +
+             (ec ? std::string("a place") : PathToUtf8(target)) + ", which does not exist";
+    }
+    if (at == at.parent_path()) break;
+  }
+  return std::string();
+}
+
+}  // namespace
+
 bool MakeFolderUtf8(const std::string& folder, std::string& why) {
   namespace fs = std::filesystem;
   const fs::path path = PathFromUtf8(folder);
@@ -15,8 +36,9 @@ bool MakeFolderUtf8(const std::string& folder, std::string& why) {
   fs::create_directories(path, ec);
   std::error_code again;
   if (!ec && fs::is_directory(path, again)) return true;
-  why = "cannot create the folder " + folder + ": " +
-        (ec ? ec.message() : std::string("something else is in its place"));
+  std::string cause = InTheWay(path);
+  if (cause.empty()) cause = ec ? ec.message() : std::string("something else is in its place");
+  why = "cannot create the folder " + folder + ": " + cause;
   return false;
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "archive/archive_fixture.h"
 #include "frame/archive_bytes.h"
@@ -124,6 +125,54 @@ TEST_F(CorruptArchiveTest, UnusableArchiveSaysOnceWhichAndWhy) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(Load("mydat/pict/three.bin"), Bytes("third"));
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "a good archive says nothing";
+}
+
+// Tables that name data the archive does not hold: the file is missing as
+// any other, and one line per archive names it and the first file that
+// cannot be read, and why.
+TEST_F(CorruptArchiveTest, DataPastTheEndIsNamedOncePerArchive) {
+  struct Case {
+    const char* name;
+    int entry;
+    size_t field;
+    uint32_t value;
+    const char* why;
+  } cases[] = {
+      {"data offset past the end", 3, 32, 0x00FFFF00u, "past the end"},
+      {"offset plus size wraps 32 bits", 3, 32, 0xFFFFFFF0u, "past the end"},
+      {"stored size of 4 GiB", 3, 36, 0xFFFFFFFFu, "past the end"},
+      {"packed size past the end", 4, 40, 0x7FFFFFFFu, "past the end"},
+      {"packed data offset past the end", 4, 32, 0xFFFFFFF0u, "past the end"},
+      {"packed size inside the block head", 4, 40, 4, "shorter than a block"},
+      {"packed data that does not decode", 4, 36, 100000, "does not decode"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<uint8_t> bytes = plain;
+    WriteLe32(&bytes[FileEntry(c.entry) + c.field], c.value);
+    WriteScrambled(bytes);
+    WriteFile("mydat/pict/a/two.bin", Bytes("loose"));  // never served instead
+    WriteFile("mydat/pict/three.bin", Bytes("loose"));
+    testing::internal::CaptureStderr();
+    std::vector<std::string> failed;
+    for (int round = 0; round < 2; ++round)
+      for (const TreeFile& f : TREE) {
+        bool ok = false;
+        const std::vector<uint8_t> got = Load("mydat/pict/" + f.path, &ok);
+        if (ok) {
+          EXPECT_EQ(got, f.bytes) << f.path;
+        } else {
+          EXPECT_TRUE(got.empty()) << f.path;
+          if (round == 0) failed.push_back(f.path);
+        }
+      }
+    const std::string said = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(failed.size(), 1u) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find(Path("mydat/pict.pkd")), std::string::npos) << said;
+    EXPECT_NE(said.find(failed[0]), std::string::npos) << said;
+    EXPECT_NE(said.find(c.why), std::string::npos) << said;
+  }
 }
 
 TEST_F(CorruptArchiveTest, EveryTruncationFailsAndNoFlippedByteCrashes) {

@@ -76,7 +76,9 @@ TEST_F(ArchiveTest, AFileMissingFromTheArchiveFailsWithTheKitsMessage) {
   const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_FALSE(ok);
   EXPECT_FALSE(KitFileExists(Path("mydat/pict/other.png").c_str()));
-  EXPECT_EQ(said, "アーカイブの中に指定のファイルは見つかりませんでした\n");
+  // The kit's message, and which file it is about.
+  EXPECT_EQ(said, "アーカイブの中に指定のファイルは見つかりませんでした: " +
+                      Path("mydat/pict/other.png") + "\n");
   // A folder name is not a file, nor a file a folder.
   Load("mydat/pict/キャラ", &ok);
   EXPECT_FALSE(ok);

@@ -1,9 +1,9 @@
 // The real game in a real window: starts build/bin/rukanohi on a private
 // Xvfb display, presses keys with xdotool as a player would, and checks
 // screen grabs against robust expectations (never pixel-exact pictures of a
-// software renderer): the title shows, a new game changes the screen to
-// play, and the pause menu dims it; a key rebound on the options screen
-// moves Ruka.
+// software renderer): the title shows, the window is found by its title, a
+// new game changes the screen to play, and the pause menu dims it; a key
+// rebound on the options screen moves Ruka.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -42,6 +42,11 @@ TEST(RealWindow, TitleNewGameAndPause) {
   // Keys go to the game's window.
   const std::string window = x.FindWindow("--pid " + std::to_string(x.ProgramPid()), 20);
   ASSERT_FALSE(window.empty()) << "no window of the game to focus";
+  // Found by its title too: the older WM_NAME holds it as well as
+  // _NET_WM_NAME (tools and window lists that read WM_NAME).
+  EXPECT_EQ(x.FindWindow("--name 'ルカの灯'", 5), window);
+  EXPECT_EQ(x.Shell("xprop -id " + window + " WM_NAME | grep -q 'ルカの灯～ミヤビ特別仕様～'"), 0)
+      << "WM_NAME is not the title";
   x.Shell("xdotool windowfocus " + window + " >/dev/null 2>&1");
 
   // New game (the first row): the screen becomes the stage.

@@ -195,6 +195,9 @@ TEST(SaveFolder, OneLineNamesTheFolderTheCauseAndWhereTheSavesGo) {
   const std::string blocked = (dir / "afile/save").string();
   const std::string blockedToo = (dir / "afile/spare").string();
   const std::string made = (dir / "home/save").string();
+  fs::create_symlink(dir / "gone", dir / "dangling");
+  const std::string dangling = (dir / "dangling").string();
+  const std::string underDangling = (dir / "dangling/save").string();
   const struct {
     const char* name;
     std::string save, spare;
@@ -210,6 +213,13 @@ TEST(SaveFolder, OneLineNamesTheFolderTheCauseAndWhereTheSavesGo) {
       {"blocked, no spare", blocked, "", false, blocked,
        "cannot create the folder " + blocked +
            ": Not a directory; saves and key configuration will not be kept"},
+      {"a link to nowhere at the folder", dangling, "", false, dangling,
+       "cannot create the folder " + dangling + ": it is a link to " + (dir / "gone").string() +
+           ", which does not exist; saves and key configuration will not be kept"},
+      {"a link to nowhere above the folder", underDangling, "", false, underDangling,
+       "cannot create the folder " + underDangling + ": " + dangling + " is a link to " +
+           (dir / "gone").string() +
+           ", which does not exist; saves and key configuration will not be kept"},
       {"both blocked", blocked, blockedToo, false, blocked,
        "cannot create the folder " + blocked + ": Not a directory; cannot create the folder " +
            blockedToo + ": Not a directory; saves and key configuration will not be kept"},

@@ -108,7 +108,8 @@ TEST_F(SaveDataTest, UnwritableFolderKeepsTheOldFile) {
 }
 
 // The line names the folder that could not be made and why, not the file
-// that could then not be opened in it.
+// that could then not be opened in it, and says that no file was written
+// (there was none to keep).
 TEST_F(SaveDataTest, FolderInTheWayFailsCleanly) {
   fs::create_directories(dir);
   std::ofstream(dir / "save") << "a file where the folder should be";
@@ -116,7 +117,7 @@ TEST_F(SaveDataTest, FolderInTheWayFailsCleanly) {
   EXPECT_FALSE(WriteSaveDataTo(file.c_str()));
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "save data: cannot create the folder " + (dir / "save").string() +
-                ": Not a directory; " + file + " kept as it was\n");
+                ": Not a directory; " + file + " not written\n");
   EXPECT_TRUE(fs::is_regular_file(dir / "save"));
 }
 

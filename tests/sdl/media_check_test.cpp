@@ -58,39 +58,55 @@ std::vector<uint8_t> BmpClaiming(int32_t w, int32_t h) {
 }
 
 // Read from the header, before any decoding: a picture up to twice its
-// sheet's grid each way is taken, one far larger is refused with one line.
-TEST(MediaCheck, PicturesFarLargerThanTheirGridAreRefusedBeforeDecoding) {
+// sheet's grid each way is taken; one far larger, or broken, is refused with
+// one line naming the file and why.
+TEST(MediaCheck, RefusedPicturesSayWhichAndWhyBeforeDecoding) {
+  const std::vector<uint8_t> png = GridPng(2, 1, 8, 8);
+  const std::vector<uint8_t> cutInData(png.begin(), png.end() - 20);
+  const std::vector<uint8_t> cutAtChunk(png.begin(), png.end() - 12);  // IEND gone
+  std::vector<uint8_t> chunkPastEnd = png;
+  chunkPastEnd[33] = 0x7F;  // the second chunk's length, far beyond the file
+  std::vector<uint8_t> bmpBadOffset = GridBmp(1, 1, 8, 8);
+  bmpBadOffset[10] = bmpBadOffset[11] = bmpBadOffset[12] = 0xFF;
   struct Case {
     const char* name;
     std::vector<uint8_t> bytes;
     int cells, columns, rows, cellW, cellH;
-    bool accepted;
+    const char* why;  // null: accepted
   } cases[] = {
-      {"the grid's size", GridPng(2, 1, 8, 8), 2, 2, 1, 8, 8, true},
-      {"twice the grid each way", GridPng(2, 2, 8, 8), 1, 1, 1, 8, 8, true},
-      {"three times as wide", GridPng(3, 1, 8, 8), 1, 1, 1, 8, 8, false},
-      {"cells past the grid's rows count", GridPng(1, 4, 8, 8), 4, 1, 1, 8, 8, true},
-      {"title picture of 20000 x 20000", PngClaiming(20000, 20000), 1, 1, 1, 800, 600, false},
-      {"4 gigapixels in the header", PngClaiming(0x7FFFFFFF, 0x7FFFFFFF), 1, 1, 1, 800, 600, false},
-      {"bmp of the grid's size", GridBmp(1, 1, 8, 8), 1, 1, 1, 8, 8, true},
-      {"bmp of 30000 x 30000", BmpClaiming(30000, 30000), 1, 1, 1, 64, 64, false},
-      {"bmp stored top-down, far too high", BmpClaiming(8, -30000), 1, 1, 1, 8, 8, false},
-      {"not a picture", Text("not a picture at all"), 1, 1, 1, 8, 8, false},
+      {"the grid's size", png, 2, 2, 1, 8, 8, nullptr},
+      {"twice the grid each way", GridPng(2, 2, 8, 8), 1, 1, 1, 8, 8, nullptr},
+      {"three times as wide", GridPng(3, 1, 8, 8), 1, 1, 1, 8, 8, "far larger"},
+      {"cells past the grid's rows count", GridPng(1, 4, 8, 8), 4, 1, 1, 8, 8, nullptr},
+      {"title picture of 20000 x 20000", PngClaiming(20000, 20000), 1, 1, 1, 800, 600,
+       "far larger"},
+      {"4 gigapixels in the header", PngClaiming(0x7FFFFFFF, 0x7FFFFFFF), 1, 1, 1, 800, 600,
+       "far larger"},
+      {"bmp of the grid's size", GridBmp(1, 1, 8, 8), 1, 1, 1, 8, 8, nullptr},
+      {"bmp of 30000 x 30000", BmpClaiming(30000, 30000), 1, 1, 1, 64, 64, "far larger"},
+      {"bmp stored top-down, far too high", BmpClaiming(8, -30000), 1, 1, 1, 8, 8, "far larger"},
+      {"png cut short inside a chunk", cutInData, 2, 2, 1, 8, 8, "past the end of the file"},
+      {"png cut short before its end chunk", cutAtChunk, 2, 2, 1, 8, 8, "no end chunk"},
+      {"png chunk length past the end", chunkPastEnd, 2, 2, 1, 8, 8, "past the end of the file"},
+      {"png signature only", std::vector<uint8_t>(png.begin(), png.begin() + 8), 2, 2, 1, 8, 8,
+       "cut short"},
+      {"bmp data offset past the end", bmpBadOffset, 1, 1, 1, 8, 8, "broken header"},
+      {"not a picture", Text("not a picture at all"), 1, 1, 1, 8, 8, "neither a PNG nor a BMP"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     testing::internal::CaptureStderr();
     EXPECT_EQ(
         AcceptPictureForSheet("pict/x.png", c.bytes, c.cells, c.columns, c.rows, c.cellW, c.cellH),
-        c.accepted)
-        << c.name;
+        c.why == nullptr);
     const std::string said = testing::internal::GetCapturedStderr();
-    const bool tooLarge = !c.accepted && LooksLikePicture(c.bytes);
-    EXPECT_EQ(said.empty(), !tooLarge) << c.name << ": " << said;
-    if (tooLarge) {
-      EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-      EXPECT_NE(said.find("pict/x.png"), std::string::npos) << said;
-      EXPECT_NE(said.find("far larger"), std::string::npos) << said;
+    if (!c.why) {
+      EXPECT_EQ(said, "");
+      continue;
     }
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find("pict/x.png"), std::string::npos) << said;
+    EXPECT_NE(said.find(c.why), std::string::npos) << said;
   }
 }
 

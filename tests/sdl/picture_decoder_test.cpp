@@ -110,7 +110,8 @@ TEST(PictureDecoder, CellsLargerThanATextureAreRefused) {
 
 // libpng warns about each of these chunks (a text chunk with a wrong
 // checksum) in two pieces; while the decoding thread warns, the game's
-// thread writes its own lines. Each must stay a line of its own.
+// thread writes its own lines. Each must stay a line of its own, led by
+// the file it is about.
 TEST(PictureDecoder, LibpngMessagesFromTheWorkerAreWholeLines) {
   // The chunks go before the pixels: the decoder reads no further than them.
   std::vector<uint8_t> png = GridPng(1, 1, 8, 8);
@@ -125,7 +126,8 @@ TEST(PictureDecoder, LibpngMessagesFromTheWorkerAreWholeLines) {
   testing::internal::CaptureStderr();
   std::atomic<bool> done{false};
   std::thread worker([&] {
-    for (int i = 0; i < DECODES; ++i) EXPECT_TRUE(DecodePictureSheet(png, kGrid)->pixels);
+    for (int i = 0; i < DECODES; ++i)
+      EXPECT_TRUE(DecodePictureSheet(png, kGrid, "pict/x.png")->pixels);
     done = true;
   });
   while (!done) std::fprintf(stderr, "the game's own line\n");
@@ -134,7 +136,7 @@ TEST(PictureDecoder, LibpngMessagesFromTheWorkerAreWholeLines) {
 
   int warnings = 0, broken = 0;
   for (std::string line; std::getline(said, line);) {
-    if (line == "libpng warning: tEXt: CRC error")
+    if (line == "kit: pict/x.png: libpng warning: tEXt: CRC error")
       ++warnings;
     else if (line != "the game's own line" && ++broken <= 3)
       ADD_FAILURE() << "a line run together: " << line;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include "frame/kit.h"
 #include "sdl/sdl_test_support.h"
 
@@ -41,6 +43,44 @@ TEST(SdlKit, WindowQuitsOnCloseOrRequest) {
   EXPECT_NE(kit.PumpMessages(), 0);
 }
 
+// Asked to end while it loads (its window closed, SIGTERM, Ctrl+C, the quit
+// row), the game reads no more files: start-up runs through at once and the
+// first frame ends it, instead of after all the loading.
+TEST(SdlKit, LoadingStopsOnceTheGameIsAskedToEnd) {
+  UseDummyDrivers();
+  TempFolder folder;
+  folder.Write("sheet.png", GridPng(2, 1, 16, 16));
+  folder.Write("tone.wav", ToneWav(100));
+  struct Case {
+    const char* name;
+    void (*ask)(SdlKit& kit);
+  } cases[] = {
+      {"the window closed",
+       [](SdlKit&) {
+         SDL_Event quit{};
+         quit.type = SDL_QUIT;
+         SDL_PushEvent(&quit);
+       }},
+      {"SIGTERM", [](SdlKit&) { raise(SIGTERM); }},
+      {"Ctrl+C", [](SdlKit&) { raise(SIGINT); }},
+      {"the quit row", [](SdlKit& kit) { kit.RequestQuit(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SdlKit kit;
+    ASSERT_EQ(kit.Startup(), 0);
+    int before[2], after[2] = {1, 1};
+    EXPECT_EQ(kit.LoadImageSheet(folder.Path("sheet.png").c_str(), 2, 2, 1, 16, 16, before), 0);
+    EXPECT_NE(kit.LoadSound(folder.Path("tone.wav").c_str(), 3), KIT_INVALID_HANDLE);
+    c.ask(kit);
+    EXPECT_EQ(kit.LoadImageSheet(folder.Path("sheet.png").c_str(), 2, 2, 1, 16, 16, after), -1);
+    EXPECT_EQ(after[0], KIT_INVALID_HANDLE);
+    EXPECT_EQ(after[1], KIT_INVALID_HANDLE);
+    EXPECT_EQ(kit.LoadSound(folder.Path("tone.wav").c_str(), 3), KIT_INVALID_HANDLE);
+    EXPECT_NE(kit.PumpMessages(), 0) << "the first frame ends the game";
+  }
+}
+
 // The tester's launcher relies on this: the same run, the same pictures.
 TEST(SdlKit, OffscreenRunsRepeatPictureForPicture) {
   UseDummyDrivers();
@@ -73,6 +113,54 @@ TEST(SdlKit, OffscreenRunsRepeatPictureForPicture) {
   std::vector<uint8_t> first = run("first.png"), second = run("second.png");
   ASSERT_GT(first.size(), 1000u);
   EXPECT_TRUE(first == second);
+}
+
+// A host that fell behind runs frames it does not show: whatever they draw
+// (clear, rectangle, picture, text) leaves the last shown frame as it was,
+// while the frames still count on the kit's clock; shown again, they draw.
+TEST(SdlKit, FramesNotShownDrawNothing) {
+  UseDummyDrivers();
+  TempFolder folder;
+  folder.Write("sheet.png", SolidPng(64, 64, 0xFF00FF00));
+  auto kit = StartOffscreenKit();
+  ASSERT_TRUE(kit);
+  KitUseBackend(kit.get());
+  int sheet[1];
+  ASSERT_EQ(kit->LoadImageSheet(folder.Path("sheet.png").c_str(), 1, 1, 1, 64, 64, sheet), 0);
+  kit->FinishLoading();
+  const int font = kit->CreateFont("\x83\x81\x83\x43\x83\x8a\x83\x49", 30, 20, 3, 1);
+  KitClearScreen();
+  DrawRect(0, 0, 200, 200, MakeColor(255, 0, 0), 1);
+  KitPresent();
+  ASSERT_EQ(PixelAt(*kit, 100, 100), 0xFF0000u);
+  const int lit = LitPixels(*kit);
+  struct Case {
+    const char* name;
+    void (*draw)(int sheetHandle, int font);
+  } cases[] = {
+      {"a clear alone", [](int, int) {}},
+      {"a rectangle", [](int, int) { DrawRect(0, 0, 1024, 768, MakeColor(0, 0, 255), 1); }},
+      {"a picture", [](int h, int) { DrawImageRotated(100, 100, 4.0, 0.0, h, 1, 0); }},
+      {"a text", [](int, int f) { DrawStringWithFont(300, 300, "\x83\x8b\x83\x4a", 0xFFFFFF, f); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int64_t before = KitNowMs();
+    kit->ShowFrames(false);
+    KitClearScreen();
+    c.draw(sheet[0], font);
+    KitPresent();
+    EXPECT_EQ(PixelAt(*kit, 100, 100), 0xFF0000u);
+    EXPECT_EQ(LitPixels(*kit), lit);
+    EXPECT_GT(KitNowMs(), before) << "the frame counts";
+    kit->ShowFrames(true);
+  }
+  KitClearScreen();
+  DrawImageRotated(100, 100, 1.0, 0.0, sheet[0], 1, 0);
+  KitPresent();
+  EXPECT_EQ(PixelAt(*kit, 100, 100), 0x00FF00u) << "shown again";
+  EXPECT_EQ(PixelAt(*kit, 300, 300), 0u);
+  KitUseBackend(nullptr);
 }
 
 // A stage's first frame must not wait for decoding: after FinishLoading

@@ -2,7 +2,7 @@
 """The papers of the Windows program, read from its PE resources as Windows
 reads them for the file's properties: the version information (fixed
 version and strings), the application manifest (DPI awareness, UTF-8 code
-page) and the icon group 101.
+page, the Windows it declares supported) and the icon group 101.
 
     pe_resources.py rukanohi.exe VERSION
 
@@ -12,6 +12,14 @@ import struct
 import sys
 
 RT_GROUP_ICON, RT_VERSION, RT_MANIFEST = 14, 16, 24
+# The compatibility ids of a manifest's supportedOS entries.
+WINDOWS_IDS = {
+    '{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}': 'Windows 10 and 11',
+    '{1f676c76-80e1-4239-95bb-83d0f6d0da78}': 'Windows 8.1',
+    '{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}': 'Windows 8',
+    '{35138b9a-5d96-4fbd-8e2d-a2440225f93a}': 'Windows 7',
+    '{e2011457-1546-43c5-a5fe-008deee3d3f0}': 'Windows Vista',
+}
 
 
 def resources(exe):
@@ -96,6 +104,12 @@ def main():
             problems.append('the manifest declares no per-monitor DPI awareness')
         if not settings['activeCodePage'] or settings['activeCodePage'].group(1) != 'UTF-8':
             problems.append('the manifest sets no UTF-8 code page')
+        # The UTF-8 code page needs Windows 10 1903 or later: no older
+        # Windows may be declared supported.
+        systems = {WINDOWS_IDS.get(i, i) for i in re.findall(r'<supportedOS Id="([^"]+)"', text)}
+        print('supported systems: ' + ', '.join(sorted(systems)))
+        if systems != {'Windows 10 and 11'}:
+            problems.append('the manifest declares as supported: ' + ', '.join(sorted(systems)))
     if (RT_GROUP_ICON, 101) not in res:
         problems.append('no icon group 101')
     else:

@@ -150,6 +150,9 @@ class WineGame : public ::testing::Test {
     std::this_thread::sleep_for(std::chrono::milliseconds(700));  // the fade-in ends
     ASSERT_TRUE(x.Grab(title, png));
     EXPECT_TRUE(ShowsAPicture(title) && ShowsTheCaption(title));
+    // Made once: the window that showed first is the one with the title (SDL
+    // made it again for the OpenGL renderer, a flicker on Windows).
+    EXPECT_EQ(x.FindWindow("--name 'ルカの灯'", 5), window) << "the first window was made again";
     x.Shell("xdotool windowfocus " + window + " >/dev/null 2>&1");
   }
 
@@ -175,6 +178,31 @@ class WineGame : public ::testing::Test {
   XSession x;
   std::chrono::steady_clock::time_point started;
 };
+
+// The zip's README.txt reads right in any Notepad: a UTF-8 byte-order mark
+// (Notepad before Windows 10 1903 takes a file without one for the system's
+// code page) and CRLF line ends.
+TEST(WindowsZip, ReadmeHasAByteOrderMarkAndWindowsLineEnds) {
+  const std::string zip = Env("RUKA_WINDOWS_ZIP");
+  ASSERT_FALSE(zip.empty()) << "no zip named in RUKA_WINDOWS_ZIP (make windows-test builds one)";
+  const fs::path folder = fs::path(ProcessScratchDir()) / "readme";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  ASSERT_EQ(
+      std::system(
+          ("unzip -q '" + zip + "' rukanohi/README.txt -d '" + folder.string() + "'").c_str()),
+      0);
+  const std::string text = ReadFile(folder / "rukanohi/README.txt");
+  ASSERT_GT(text.size(), 3u);
+  EXPECT_EQ(text.substr(0, 3), "\xEF\xBB\xBF");
+  EXPECT_EQ(text.substr(3, FirstLine(text).size() - 3).find(CAPTION), 0u) << FirstLine(text);
+  const auto lines = std::count(text.begin(), text.end(), '\n');
+  size_t crlf = 0;
+  for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2))
+    ++crlf;
+  EXPECT_GT(lines, 10);
+  EXPECT_EQ(crlf, size_t(lines));
+}
 
 TEST_F(WineGame, TitleThenTheHallAndTheSaveOfTheFirstStageChange) {
   ASSERT_NO_FATAL_FAILURE(Start());

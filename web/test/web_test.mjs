@@ -14,12 +14,14 @@
 //
 // Also: the loading screen (the title, one bar over the whole download, its
 // Japanese and English lines) on a slowed first load; a reload in the same
-// instant as a save keeps it; the title drawn at 1920 x 1080 and at device
-// pixel ratio 2 is drawn at the canvas's real pixel size, its text sharper
-// than the 1024 x 768 picture scaled up by the browser (as the page drew
-// before); and a headless chromium started without this test's GL flags
+// instant as a save keeps it; the title drawn with WebGL at 1920 x 1080 and
+// at device pixel ratio 2 is drawn at the canvas's real pixel size, its text
+// sharper than the 1024 x 768 picture scaled up by the browser (as the page
+// drew before), and with the software renderer at 1024 x 768 scaled by the
+// browser; and a headless chromium started without this test's GL flags
 // (whose WebGL is SwiftShader, handed out without a performance caveat)
-// gets the software renderer. RUKA_WEB_GRABS=FOLDER keeps the comparison
+// gets the software renderer and, at 1920 x 1080, keeps the game at 60
+// updates a second (the test fails below 55). RUKA_WEB_GRABS=FOLDER keeps the comparison
 // grabs there.
 //
 // The walk steers by the player's position as the page reports it
@@ -506,15 +508,16 @@ async function main() {
     await page.evaluate(() => { FS.unlink('/saves/settings.txt'); Module.storeSaves(); });
     log('the settings made on the options screen are stored, read after a reload and applied');
 
-    // Crisp at any size: at 1920 x 1080 and at device pixel ratio 2 the
-    // canvas has the pixels it is shown with, the picture is the title, and
-    // its text is sharper than the 1024 x 768 title scaled up by the browser
-    // (what the page showed before).
+    // Crisp at any size where it is cheap: with WebGL, at 1920 x 1080 and at
+    // device pixel ratio 2, the canvas has the pixels it is shown with, the
+    // picture is the title, and its text is sharper than the 1024 x 768
+    // title scaled up by the browser (what the page showed before). SDL's
+    // software renderer draws 1024 x 768 at any size (at real pixels its
+    // frames took 78 ms at 1920 x 1080) and the browser scales it: the
+    // picture must still be the whole title.
     const TITLE_LINE = TITLE_TEXTS[0].area;
-    // With SDL's software renderer the page keeps a canvas of CSS pixels at
-    // a device pixel ratio above 1 (the browser scales it): the picture must
-    // still be the whole title.
-    for (const view of [{ name: '1920x1080', width: 1920, height: 1080, deviceScaleFactor: 1, query: '' },
+    for (const view of [{ name: '1920x1080-webgl', width: 1920, height: 1080, deviceScaleFactor: 1, query: '?renderer=webgl' },
+                        { name: '1920x1080', width: 1920, height: 1080, deviceScaleFactor: 1, query: '' },
                         { name: 'dpr2-webgl', width: 1024, height: 768, deviceScaleFactor: 2, query: '?renderer=webgl' },
                         { name: 'dpr2', width: 1024, height: 768, deviceScaleFactor: 2, query: '' }]) {
       await page.setViewport(view);
@@ -525,10 +528,11 @@ async function main() {
         return { w: Module.canvas.width, h: Module.canvas.height, x: r.x, y: r.y, cssW: r.width, cssH: r.height,
                  renderer: Module.renderer };
       });
-      const ratio = box.renderer === 'software' ? 1 : view.deviceScaleFactor;
-      const pixels = { w: Math.round(box.cssW * ratio), h: Math.round(box.cssH * ratio) };
+      const realPixels = box.renderer !== 'software';
+      const pixels = realPixels ? { w: Math.round(box.cssW * view.deviceScaleFactor), h: Math.round(box.cssH * view.deviceScaleFactor) }
+        : { w: 1024, h: 768 };
       if (Math.abs(box.w - pixels.w) > 1 || Math.abs(box.h - pixels.h) > 1)
-        throw new Error(`${view.name}: the canvas has ${box.w} x ${box.h} pixels, shown with ${pixels.w} x ${pixels.h}`);
+        throw new Error(`${view.name}: the canvas has ${box.w} x ${box.h} pixels, not ${pixels.w} x ${pixels.h}`);
       const clip = { x: box.x, y: box.y, width: box.cssW, height: box.cssH };
       const nowPng = await page.screenshot({ type: 'png', clip });
       const before = await browser.newPage();
@@ -547,7 +551,7 @@ async function main() {
           `(difference ${fromTitle.toFixed(1)}); its text's sharpness ${crisp.toFixed(1)}, the 1024 x 768 picture ` +
           `scaled up ${soft.toFixed(1)}`);
       if (fromTitle > 12) throw new Error(`${view.name}: the picture is not the title (${fromTitle.toFixed(1)})`);
-      if (ratio === view.deviceScaleFactor && !(crisp > 1.2 * soft))
+      if (realPixels && !(crisp > 1.2 * soft))
         throw new Error(`${view.name}: the text is no sharper than the scaled-up picture`);
       keep(`${view.name}-now.png`, nowPng);
       keep(`${view.name}-before.png`, beforePng);
@@ -569,6 +573,34 @@ async function main() {
       const chosen = await plainPage.evaluate(() => ({ renderer: Module.renderer, webgl: Module.webglRenderer }));
       log(`chromium without GL flags: WebGL by "${chosen.webgl}", the page draws with ${chosen.renderer}`);
       if (chosen.renderer !== 'software') throw new Error(`without GL flags the page chose ${chosen.renderer}`);
+
+      // There, at 1920 x 1080, the game keeps 60 updates a second in play
+      // (the new game's first scene): frames slow to draw are dropped, the
+      // updates never.
+      await plainPage.setViewport({ width: 1920, height: 1080 });
+      await plainPage.goto(url, { waitUntil: 'load' });
+      await waitForState(plainPage, 'the title at 1920 x 1080', (s) => s.scene === 0 && s.frame > TITLE_FRAME);
+      await tap(plainPage, 'z');
+      await waitForState(plainPage, 'play at 1920 x 1080', (s) => s.scene === 1 && s.x > 0);
+      await sleep(2000);
+      const pace = await plainPage.evaluate(() => new Promise((resolve) => {
+        let shown = 0;
+        const start = performance.now(), first = Module.gameState().frame;
+        const step = () => {
+          ++shown;
+          const seconds = (performance.now() - start) / 1000;
+          if (seconds < 8) {
+            requestAnimationFrame(step);
+            return;
+          }
+          resolve({ display: shown / seconds, game: (Module.gameState().frame - first) / seconds,
+                    canvas: `${Module.canvas.width} x ${Module.canvas.height}` });
+        };
+        requestAnimationFrame(step);
+      }));
+      log(`play at 1920 x 1080 without GL flags (canvas ${pace.canvas}): ${pace.display.toFixed(1)} animation ` +
+          `frames per second, the game ${pace.game.toFixed(1)} updates per second`);
+      if (pace.game < 55) throw new Error(`at 1920 x 1080 the game ran ${pace.game.toFixed(1)} updates per second`);
     } finally {
       await plain.close();
     }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -19,23 +20,40 @@ bool StartsWith(const std::vector<uint8_t>& b, size_t at, const char* tag) {
   return b.size() >= at + n && std::memcmp(b.data() + at, tag, n) == 0;
 }
 
-bool IsWholePng(const std::vector<uint8_t>& b) {
+bool HasPngSignature(const std::vector<uint8_t>& b) {
   static const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  if (b.size() < 8 || std::memcmp(b.data(), signature, 8) != 0) return false;
+  return b.size() >= 8 && std::memcmp(b.data(), signature, 8) == 0;
+}
+
+std::string ChunkName(const uint8_t* type) {
+  std::string name;
+  for (int i = 0; i < 4; ++i) name += type[i] >= 0x20 && type[i] < 0x7F ? char(type[i]) : '?';
+  return name;
+}
+
+// What keeps `b` from being a whole PNG (signature, IHDR first, every chunk
+// inside the file, IEND last), in a few words; empty when it is one.
+std::string PngProblem(const std::vector<uint8_t>& b) {
+  if (!HasPngSignature(b)) return "not a PNG";
   size_t at = 8;
   bool first = true;
   while (b.size() - at >= 12) {
     uint64_t length = BigEndian32(&b[at]);
     const uint8_t* type = &b[at + 4];
-    if (length > b.size() - at - 12) return false;  // chunk runs past the end
-    if (first && (std::memcmp(type, "IHDR", 4) != 0 || length != 13)) return false;
-    if (first && (BigEndian32(&b[at + 8]) == 0 || BigEndian32(&b[at + 12]) == 0)) return false;
+    if (length > b.size() - at - 12)
+      return "its " + ChunkName(type) + " chunk runs past the end of the file";
+    if (first && (std::memcmp(type, "IHDR", 4) != 0 || length != 13))
+      return "a PNG whose first chunk is not a header";
+    if (first && (BigEndian32(&b[at + 8]) == 0 || BigEndian32(&b[at + 12]) == 0))
+      return "a PNG of no pixels";
     first = false;
-    if (std::memcmp(type, "IEND", 4) == 0) return true;
+    if (std::memcmp(type, "IEND", 4) == 0) return "";
     at += size_t(length) + 12;
   }
-  return false;
+  return at == 8 ? "a PNG cut short inside its header" : "a PNG cut short: it has no end chunk";
 }
+
+bool IsWholePng(const std::vector<uint8_t>& b) { return PngProblem(b).empty(); }
 
 bool IsSaneBmp(const std::vector<uint8_t>& b) {
   if (b.size() < 26 || !StartsWith(b, 0, "BM")) return false;
@@ -121,10 +139,20 @@ bool PictureHeaderSize(const std::vector<uint8_t>& bytes, int64_t& width, int64_
   return true;
 }
 
+std::string PictureProblem(const std::vector<uint8_t>& bytes) {
+  if (HasPngSignature(bytes)) return PngProblem(bytes);
+  if (StartsWith(bytes, 0, "BM")) return IsSaneBmp(bytes) ? "" : "a BMP with a broken header";
+  return bytes.empty() ? "the file is empty" : "neither a PNG nor a BMP picture";
+}
+
 bool AcceptPictureForSheet(const char* path, const std::vector<uint8_t>& bytes, int cells,
                            int columns, int rows, int cellW, int cellH) {
   int64_t width = 0, height = 0;
-  if (!PictureHeaderSize(bytes, width, height)) return false;
+  if (!PictureHeaderSize(bytes, width, height)) {
+    std::fprintf(stderr, "kit: picture %s not loaded: %s\n", path ? path : "?",
+                 PictureProblem(bytes).c_str());
+    return false;
+  }
   if (!ValidSheetGrid(cells, columns, rows, cellW, cellH)) return false;
   // Cells past the last row of the grid are cut from further rows.
   const int64_t usedRows = std::max<int64_t>(rows, (int64_t(cells) + columns - 1) / columns);

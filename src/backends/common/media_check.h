@@ -12,6 +12,10 @@
 // every chunk inside the file, IEND last) or a BMP with a sane header.
 bool LooksLikePicture(const std::vector<uint8_t>& bytes);
 
+// Why LooksLikePicture refuses `bytes`, in a few words ("its IDAT chunk
+// runs past the end of the file"); empty when it takes them.
+std::string PictureProblem(const std::vector<uint8_t>& bytes);
+
 // A picture may be at most this many times as wide and as high as the grid
 // of the sheet it is cut into; all beyond the grid is never drawn.
 constexpr int PICTURE_GRID_SLACK = 2;
@@ -24,7 +28,7 @@ bool PictureHeaderSize(const std::vector<uint8_t>& bytes, int64_t& width, int64_
 // `rows` rows of cellW x cellH: LooksLikePicture, and no larger than
 // PICTURE_GRID_SLACK times the grid, read from its header before anything is
 // decoded (a small file can hold a picture of gigabytes). A picture refused
-// for its size is named on standard error in one line.
+// is named on standard error in one line, with why.
 bool AcceptPictureForSheet(const char* path, const std::vector<uint8_t>& bytes, int cells,
                            int columns, int rows, int cellW, int cellH);
 

@@ -10,3 +10,11 @@
 // several times the CPU of SDL's own software renderer per frame. True
 // where this cannot be told (other window systems).
 bool DisplayDrawsOnGpu(SDL_Window* window);
+
+// Whether the window is made for OpenGL from the start when the OpenGL
+// renderer is the first to try. On Windows SDL otherwise destroys the first
+// window and makes it again for that renderer (a flicker as the game
+// starts). Not on X11, where the display is asked about its card only once
+// there is a window, and where OpenGL may be a CPU rasteriser that is slow
+// to start.
+bool OpenGlWindowFromTheStart();

@@ -16,3 +16,5 @@ bool DisplayDrawsOnGpu(SDL_Window* window) {
     if (XQueryExtension(display, extension, &opcode, &event, &error)) return true;
   return false;
 }
+
+bool OpenGlWindowFromTheStart() { return false; }

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "backends/sdl/decoder_messages.h"
+
 namespace {
 
 // A surface whose pixels can be read as 32-bit words with an alpha mask (or
@@ -44,36 +46,17 @@ SDL_Rect Grown(const SDL_Rect& r, int by, const SDL_Rect& within) {
   return out;
 }
 
-// libpng writes each of its messages in two pieces (the text, then the
-// line end). Holding standard error while it decodes keeps another thread's
-// line from landing between them: one line per message.
-class StandardErrorHeld {
- public:
-  StandardErrorHeld() {
-#ifdef __unix__
-    flockfile(stderr);
-#endif
-  }
-  ~StandardErrorHeld() {
-#ifdef __unix__
-    funlockfile(stderr);
-#endif
-  }
-  StandardErrorHeld(const StandardErrorHeld&) = delete;
-  StandardErrorHeld& operator=(const StandardErrorHeld&) = delete;
-};
-
-SDL_Surface* Decode(const std::vector<uint8_t>& bytes) {
-  const StandardErrorHeld held;
+SDL_Surface* Decode(const std::vector<uint8_t>& bytes, const std::string& name) {
+  const DecoderMessages messages(name);
   return IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
 }
 
 }  // namespace
 
 std::unique_ptr<DecodedSheet> DecodePictureSheet(const std::vector<uint8_t>& bytes,
-                                                 const SheetGrid& grid) {
+                                                 const SheetGrid& grid, const std::string& name) {
   auto out = std::make_unique<DecodedSheet>();
-  SDL_Surface* decoded = Decode(bytes);
+  SDL_Surface* decoded = Decode(bytes, name);
   SDL_Surface* sheet = decoded ? Readable(decoded) : nullptr;
   if (!sheet) {
     out->error = SDL_GetError();

@@ -45,9 +45,11 @@ struct DecodedSheet {
   std::string error;
 };
 
-// Decodes one sheet; safe on any thread.
+// Decodes one sheet; safe on any thread. The decoder's own warnings are
+// written led by `name` (decoder_messages.h).
 std::unique_ptr<DecodedSheet> DecodePictureSheet(const std::vector<uint8_t>& bytes,
-                                                 const SheetGrid& grid);
+                                                 const SheetGrid& grid,
+                                                 const std::string& name = "");
 
 // Sheets decoded on one worker thread, in the order submitted (see
 // decode_queue.h); the worker holds back while two decoded sheets wait to be
@@ -56,6 +58,7 @@ std::unique_ptr<DecodedSheet> DecodePictureSheet(const std::vector<uint8_t>& byt
 struct SheetJob {
   std::vector<uint8_t> bytes;
   SheetGrid grid;
+  std::string name;  // the file, for the decoder's warnings
 };
 
 class PictureDecoder {
@@ -63,8 +66,8 @@ class PictureDecoder {
   PictureDecoder() : PictureDecoder(true) {}
   explicit PictureDecoder(bool onWorker) : queue(Decode, onWorker, MAX_WAITING) {}
 
-  void Submit(int id, std::vector<uint8_t> bytes, const SheetGrid& grid) {
-    queue.Submit(id, SheetJob{std::move(bytes), grid});
+  void Submit(int id, std::vector<uint8_t> bytes, const SheetGrid& grid, std::string name = "") {
+    queue.Submit(id, SheetJob{std::move(bytes), grid, std::move(name)});
   }
   // The sheet `id`: decoded here at once if the worker has not begun it,
   // else when the worker is done with it. Null for an id never submitted.
@@ -84,7 +87,7 @@ class PictureDecoder {
  private:
   static constexpr size_t MAX_WAITING = 2;
   static std::unique_ptr<DecodedSheet> Decode(SheetJob& job) {
-    return DecodePictureSheet(job.bytes, job.grid);
+    return DecodePictureSheet(job.bytes, job.grid, job.name);
   }
   DecodeQueue<SheetJob, DecodedSheet> queue;
 };

@@ -84,7 +84,7 @@ int SdlImages::SheetFor(const char* path, int count, int columns, int rows, int 
   const int index = int(sheets.size());
   sheets.push_back(Sheet{path, columns, cellW, cellH, true, std::vector<Cell>(size_t(count))});
   sheetsByKey.emplace(key, index);
-  decoder.Submit(index, std::move(bytes), grid);
+  decoder.Submit(index, std::move(bytes), grid, path);
   return index;
 }
 

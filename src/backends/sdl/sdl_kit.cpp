@@ -12,6 +12,7 @@
 
 #include "backends/sdl/display_probe.h"
 #include "backends/sdl/sjis_converter.h"
+#include "backends/sdl/window_name.h"
 
 namespace {
 
@@ -54,7 +55,10 @@ const char* SdlKit::RendererName() const {
 
 void SdlKit::SetWindowTitle(const char* t) {
   sjisTitle = t ? t : "";
-  if (window) SDL_SetWindowTitle(window, SjisConverter().ToUtf8(sjisTitle.c_str()).c_str());
+  if (!window) return;
+  const std::string utf8 = SjisConverter().ToUtf8(sjisTitle.c_str());
+  SDL_SetWindowTitle(window, utf8.c_str());
+  SetOlderWindowName(window, utf8);
 }
 
 void SdlKit::SetWindowIcon(int resourceId) {
@@ -115,12 +119,19 @@ int SdlKit::StartOffscreen() {
   return 0;
 }
 
+bool SdlKit::OpenGlRendererFirst() const {
+  const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (asked && asked[0])
+    return RenderDriverIndex(asked) >= 0 && std::strncmp(asked, "opengl", 6) == 0;
+  return !options.softwareRendererFirst && RenderDriverIndex("opengl") >= 0;
+}
+
 SDL_Renderer* SdlKit::CreateRenderer(bool withVsync) {
   Uint32 flags = SDL_RENDERER_TARGETTEXTURE | (withVsync ? SDL_RENDERER_PRESENTVSYNC : 0);
   static constexpr const char* GPU_FIRST[] = {"opengl", "opengles2", "software"};
   static constexpr const char* SOFTWARE_FIRST[] = {"software", "opengl", "opengles2"};
   const bool softwareFirst = options.softwareRendererFirst || !DisplayDrawsOnGpu(window);
-  if (softwareFirst) {
+  if (softwareFirst || noOpenGl) {
     // The window's pixels go straight to the display, not through an
     // OpenGL texture SDL would otherwise make for them.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -136,6 +147,7 @@ SDL_Renderer* SdlKit::CreateRenderer(bool withVsync) {
     std::fprintf(stderr, "kit: renderer %s not available, choosing one\n", asked);
   }
   for (const char* driver : order) {
+    if (noOpenGl && std::strncmp(driver, "opengl", 6) == 0) continue;
     int index = RenderDriverIndex(driver);
     if (index < 0) continue;
     if (SDL_Renderer* r = SDL_CreateRenderer(window, index, flags)) return r;
@@ -160,11 +172,23 @@ int SdlKit::StartWindow() {
   // Sizes in the system's scaled points, the picture in real pixels (a page
   // on a high-density screen, Windows at 150 %): the canvas draws at those.
   SDL_SetHint(SDL_HINT_WINDOWS_DPI_SCALING, "1");
-  window =
-      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                       (options.highDpi ? SDL_WINDOW_ALLOW_HIGHDPI : 0) |
-                           (resizable ? SDL_WINDOW_RESIZABLE : 0) |
-                           (fullscreenAsked ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+  const Uint32 flags =
+      (options.highDpi ? SDL_WINDOW_ALLOW_HIGHDPI : 0) | (resizable ? SDL_WINDOW_RESIZABLE : 0) |
+      (fullscreenAsked ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  // Made for OpenGL at once where its renderer comes first and SDL would
+  // otherwise make the window again; without OpenGL, as before.
+  noOpenGl = false;
+  if (OpenGlWindowFromTheStart() && OpenGlRendererFirst()) {
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                              height, flags | SDL_WINDOW_OPENGL);
+    // No OpenGL here: its renderers are not tried (trying one makes the
+    // window again even when it fails).
+    noOpenGl = window == nullptr;
+  }
+  if (!window)
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                              height, flags);
+  SetOlderWindowName(window, title);
   SDL_DisplayMode mode{};
   vsync = window && SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0 &&
           mode.refresh_rate == REFRESH_FOR_VSYNC;
@@ -244,7 +268,7 @@ int SdlKit::PumpMessages() {
 
 int SdlKit::ClearScreen() {
   if (!started) return 1;
-  canvas.Clear();
+  if (framesShown) canvas.Clear();
   return 0;
 }
 
@@ -252,6 +276,7 @@ void SdlKit::Present() {
   if (!started) return;
   ++presented;
   sound.EndFrame();
+  if (!framesShown) return;
   if (options.offscreen) {
     SDL_RenderFlush(renderer);
     images.UploadDecoded();

@@ -77,6 +77,11 @@ class SdlKit : public KitBackend {
 
   bool SaveScreenshot(const char* pngPath);
 
+  // Off: the next frames are run but not shown (drawing, clearing and the
+  // present do nothing), for a host that fell behind and catches up on the
+  // game's updates (a web page whose frames take long to draw).
+  void ShowFrames(bool on) { framesShown = on; }
+
   // For tests: the drawing surface and the renderer's name.
   SdlCanvas& Canvas() { return canvas; }
   const char* RendererName() const;
@@ -140,10 +145,19 @@ class SdlKit : public KitBackend {
   bool fullscreenAsked = false;  // before start-up: the window opens fullscreen
   int pacePercent = 100;
   bool alwaysRun = false;
+  // The game was asked to end (its window closed, SIGTERM, Ctrl+C, the quit
+  // row): the files still to load at start-up are not read, so it ends at
+  // once instead of after the loading.
+  bool EndAsked();
+  // The renderer tried first is an OpenGL one (asked for, or the default).
+  bool OpenGlRendererFirst() const;
+
   bool started = false;
   bool quit = false;
+  bool framesShown = true;
 
   SDL_Window* window = nullptr;
+  bool noOpenGl = false;          // a window for OpenGL could not be made
   SDL_Surface* screen = nullptr;  // off-screen target
   SDL_Renderer* renderer = nullptr;
   void (*finishGl)() = nullptr;  // glFinish of an OpenGL renderer

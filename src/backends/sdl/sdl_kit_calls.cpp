@@ -5,7 +5,7 @@
 
 int SdlKit::LoadImageSheet(const char* path, int cells, int columns, int rows, int cellW, int cellH,
                            int* handles) {
-  if (!started) {
+  if (!started || EndAsked()) {
     for (int i = 0; handles && i < cells; ++i) handles[i] = KIT_INVALID_HANDLE;
     return -1;
   }
@@ -14,25 +14,32 @@ int SdlKit::LoadImageSheet(const char* path, int cells, int columns, int rows, i
 
 void SdlKit::DrawImageRotated(float x, float y, double scale, double angle, int handle, int,
                               int flip) {
-  if (started) images.Draw(x, y, scale, angle, handle, flip != 0);
+  if (started && framesShown) images.Draw(x, y, scale, angle, handle, flip != 0);
 }
 
 void SdlKit::SetBlendMode(int mode, int param) { canvas.SetBlend(mode, param); }
 void SdlKit::SetDrawBrightness(int r, int g, int b) { canvas.SetBrightness(r, g, b); }
 
 void SdlKit::DrawRect(int x1, int y1, int x2, int y2, uint32_t colour, int fill) {
-  if (started) canvas.DrawRect(x1, y1, x2, y2, colour, fill != 0);
+  if (started && framesShown) canvas.DrawRect(x1, y1, x2, y2, colour, fill != 0);
 }
 
 void SdlKit::DrawString(int x, int y, const char* sjis, uint32_t colour, int font) {
-  if (started) text.Draw(x, y, sjis, colour, font);
+  if (started && framesShown) text.Draw(x, y, sjis, colour, font);
 }
 
 int SdlKit::CreateFont(const char* face, int size, int thickness, int type, int edgeSize) {
   return text.CreateFont(face, size, thickness, type, edgeSize);
 }
 
-int SdlKit::LoadSound(const char* path, int playBuffers) { return sound.Load(path, playBuffers); }
+int SdlKit::LoadSound(const char* path, int playBuffers) {
+  return EndAsked() ? KIT_INVALID_HANDLE : sound.Load(path, playBuffers);
+}
+
+bool SdlKit::EndAsked() {
+  if (!quit && started && !options.offscreen && SDL_QuitRequested()) quit = true;
+  return quit;
+}
 void SdlKit::PlaySound(int handle, int mode, int) { sound.Play(handle, mode); }
 int SdlKit::IsSoundPlaying(int handle) { return sound.IsPlaying(handle); }
 void SdlKit::StopSound(int handle) { sound.Stop(handle); }

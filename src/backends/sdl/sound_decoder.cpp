@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <optional>
+
+#include "backends/sdl/decoder_messages.h"
 
 namespace {
 
@@ -35,12 +38,20 @@ Mix_Chunk* Decode(const std::vector<uint8_t>& bytes, std::unique_ptr<Uint8[]>& s
 std::unique_ptr<PreparedSound> PrepareSound(std::vector<uint8_t> bytes, const std::string& path,
                                             double streamSeconds) {
   auto s = std::make_unique<PreparedSound>();
-  s->music = Stream(bytes, streamSeconds);
+  // SDL reads a WAV itself and writes nothing; only the MP3 and Ogg
+  // decoders have lines to catch, and only they hold standard error (the
+  // picture decoder then goes on beside the many effects).
+  const bool wav = bytes.size() >= 4 && std::memcmp(bytes.data(), "RIFF", 4) == 0;
+  {
+    std::optional<DecoderMessages> messages;
+    if (!wav) messages.emplace(path);
+    s->music = Stream(bytes, streamSeconds);
+    if (!s->music) s->chunk = Decode(bytes, s->samples);
+  }
   if (s->music) {
     s->file = std::move(bytes);  // the stream reads it while it plays (a move keeps the buffer)
     return s;
   }
-  s->chunk = Decode(bytes, s->samples);
   if (!s->chunk)
     std::fprintf(stderr, "kit: cannot decode sound %s: %s\n", path.c_str(), Mix_GetError());
   return s;
