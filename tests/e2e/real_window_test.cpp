@@ -110,7 +110,7 @@ TEST(RealWindow, AKeyReboundOnTheOptionsScreenMovesRuka) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string dump = folder + "/dump-" + std::to_string(c.rebind) + ".txt";
-    ASSERT_TRUE(x.Launch(folder, {playtest, "--stage", "2", "--frames", "1200", "--statdump", dump},
+    ASSERT_TRUE(x.Launch(folder, {playtest, "--stage", "1", "--frames", "1200", "--statdump", dump},
                          {}, folder + "/playtest.log"));
     const std::string png = folder + "/grab.png";
     ScreenGrab stage;
