@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "frame/text_file.h"
+#include "harness/assist_names.h"
 
 namespace {
 
@@ -25,8 +26,11 @@ std::string FormatRecording(const Recording& rec) {
       << "seed " << rec.seed << '\n'
       << "stage " << rec.stage << '\n'
       << "event " << rec.event << '\n'
-      << "kit " << rec.kit << '\n'
-      << "frames " << rec.frames << '\n';
+      << "kit " << rec.kit << '\n';
+  for (const AssistName& a : ASSIST_NAMES)
+    if (rec.assists.*a.field != 0)
+      out << "assist " << a.name << ' ' << int(rec.assists.*a.field) << '\n';
+  out << "frames " << rec.frames << '\n';
   for (const InputChange& c : rec.changes) {
     if (c.kind == InputChange::KEY)
       out << "k " << c.frame << ' ' << c.code << ' ' << c.value << '\n';
@@ -73,7 +77,15 @@ bool ParseRecording(const std::string& text, Recording& rec, std::string& error)
       ok = bool(fields >> r.event);
     else if (tag == "kit")
       ok = bool(fields >> r.kit);
-    else if (tag == "frames")
+    else if (tag == "assist") {
+      std::string name;
+      int value = -1;
+      if (!(fields >> name)) return Fail(error, lineNo, "bad value for \"assist\"");
+      uint8_t Assists::*field = FindAssist(name);
+      if (field == nullptr) return Fail(error, lineNo, "unknown assist \"" + name + "\"");
+      ok = bool(fields >> value) && value >= 0 && value <= 255;
+      if (ok) r.assists.*field = uint8_t(value);
+    } else if (tag == "frames")
       ok = bool(fields >> r.frames) && r.frames >= 0 && (haveFrames = true);
     else if (tag == "k" || tag == "p" || tag == "c" || tag == "h") {
       if (!haveFrames) return Fail(error, lineNo, "input before the \"frames\" line");

@@ -8,6 +8,8 @@
 //   stage <n>             stage built before the first frame, -1 = none
 //   event <n>             event started before the first frame, -1 = none
 //   kit <name>            backend that recorded it ("headless" or "sdl")
+//   assist <name> <n>     an assist in force (harness/assist_names.h); only
+//                         those not 0 are written, none means all 0
 //   frames <n>            number of frames
 //   k <frame> <code> <0|1>   key `code` goes up/down from frame on
 //   p <frame> <bits>         joypad 1 bits from frame on
@@ -19,6 +21,8 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "frame/settings.h"
 
 // The input the game reads in one frame.
 struct FrameInput {
@@ -39,6 +43,7 @@ struct Recording {
   int32_t stage = -1;
   int32_t event = -1;
   std::string kit = "headless";
+  Assists assists;  // set before the first frame
   int64_t frames = 0;
   std::vector<InputChange> changes;
   std::vector<uint64_t> hashes;  // empty, or one per frame

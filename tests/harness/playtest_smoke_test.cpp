@@ -86,7 +86,8 @@ TEST(Playtest, ScriptedRunRecordsAndReplaysAndCatchesTampering) {
 }
 
 TEST(Playtest, BadCommandLinesExitWithUsage) {
-  for (const char* args : {"--stage 14", "--frames", "--bogus", "--input x.txt", "--screenshot 5"})
+  for (const char* args : {"--stage 14", "--frames", "--bogus", "--input x.txt", "--screenshot 5",
+                           "--assist easy", "--assist", "--replay x.rec --assist gentle_boss"})
     EXPECT_EQ(Playtest(args), 2) << args;
   EXPECT_EQ(Playtest("--replay " + Temp("missing.rec")), 2);
 }

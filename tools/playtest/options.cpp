@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstring>
 
+#include "harness/assist_names.h"
 #include "harness/run_start.h"
 
 namespace {
@@ -19,6 +20,7 @@ const char* PlaytestUsage() {
   return "usage: playtest [--headless] [--frames N] [--stage N] [--event N] [--seed N]\n"
          "                [--input FILE] [--record FILE] [--replay FILE]\n"
          "                [--screenshot FRAME:FILE.png]... [--statdump FILE] [--frame-log FILE]\n"
+         "                [--assist NAME]...\n"
          "  --headless        no window; input from --input or --replay (600 frames unless "
          "--frames)\n"
          "  --frames N        run N frames, then stop\n"
@@ -30,6 +32,8 @@ const char* PlaytestUsage() {
          "  --replay FILE     replay a recording headless and verify its state hashes\n"
          "  --screenshot F:P  save the picture after frame F (from 0) as P\n"
          "  --statdump FILE   write \"key value\" lines of the final state\n"
+         "  --assist NAME     switch an assist on (gentle_boss, slow_hiyo_hearts); recorded\n"
+         "                    in --record files, a --replay brings its own\n"
          "  --frame-log FILE  window: write the wall-clock time (CLOCK_REALTIME, microseconds)\n"
          "                    at which each frame was handed to the window, one a line\n";
 }
@@ -79,6 +83,11 @@ bool ParsePlaytestOptions(int argc, char** argv, PlaytestOptions& o, std::string
       o.statDumpPath = value;
     } else if (arg == "--frame-log") {
       o.frameLogPath = value;
+    } else if (arg == "--assist") {
+      uint8_t Assists::*field = FindAssist(value);
+      if (field == nullptr) return error = "--assist takes one of " + AssistNameList(), false;
+      o.assists.*field = 1;
+      o.haveAssist = true;
     } else if (arg == "--screenshot") {
       const char* colon = std::strchr(value, ':');
       if (!colon || colon[1] == '\0' || !ParseNumber(std::string(value, colon).c_str(), n) || n < 0)
@@ -90,7 +99,7 @@ bool ParsePlaytestOptions(int argc, char** argv, PlaytestOptions& o, std::string
     }
   }
   if (!o.replayPath.empty() &&
-      (o.stage >= 0 || o.event >= 0 || !o.inputPath.empty() || o.haveSeed)) {
+      (o.stage >= 0 || o.event >= 0 || !o.inputPath.empty() || o.haveSeed || o.haveAssist)) {
     error = "--replay takes its start and input from the recording";
     return false;
   }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "frame/settings.h"
+
 struct Screenshot {
   int64_t frame;  // taken after this frame (counted from 0) is drawn
   std::string path;
@@ -19,6 +21,8 @@ struct PlaytestOptions {
   uint64_t seed = 0;
   std::string recordPath, replayPath, inputPath, statDumpPath, frameLogPath;
   std::vector<Screenshot> screenshots;
+  Assists assists;  // switched on by --assist; a replay brings its own
+  bool haveAssist = false;
 };
 
 constexpr int64_t DEFAULT_HEADLESS_FRAMES = 600;

@@ -9,6 +9,8 @@
 #include "backends/headless/headless_kit.h"
 #include "backends/sdl/sdl_kit.h"
 #include "frame/game_state.h"
+#include "frame/settings.h"
+#include "harness/assist_names.h"
 #include "harness/input_script.h"
 #include "harness/input_tap_kit.h"
 #include "harness/replay.h"
@@ -179,9 +181,17 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "playtest: the kit did not start\n");
     return 1;
   }
+  // Assists change the simulation: a replay runs with the ones it was
+  // recorded with, whatever the settings file says.
+  if (!o.replayPath.empty())
+    playerSettings.assists = run.replay.assists;
+  else
+    for (const AssistName& a : ASSIST_NAMES)
+      if (o.assists.*a.field) playerSettings.assists.*a.field = o.assists.*a.field;
   LaunchRun(o.stage, o.event);
 
   Recording record;
+  record.assists = playerSettings.assists;
   record.seed = o.seed;
   record.stage = o.stage;
   record.event = o.event;

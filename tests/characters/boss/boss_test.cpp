@@ -167,8 +167,8 @@ TEST_F(Boss, HealthBarShowsHealthAndHidesDuringEvents) {
   B().hp = 250;
   kit.draws.clear();
   Frame();
-  ASSERT_EQ(kit.draws.size(), 2u);
-  EXPECT_EQ(kit.draws[1].x2, 600);
+  ASSERT_EQ(kit.draws.size(), 3u);  // frame, empty bar, health
+  EXPECT_EQ(kit.draws.back().x2, 600);
   kit.draws.clear();
   gs.eventActive = 1;
   DrawBossHealthBar(boss);
