@@ -23,7 +23,7 @@ constexpr StageStart WithEvent(StageStart s, int event) {
 }
 
 constexpr StageStart Stage7() {
-  StageStart s = WithEvent(WithCompanion(Start(9840, 1280, 4), true, 0, 30, 4), 15);
+  StageStart s = WithEvent(WithCompanion(Start(9840, 1100, 4), true, 0, 30, 4), 15);
   s.bgmTrack = 2;
   return s;
 }
@@ -95,6 +95,7 @@ const SignPlacement signPlacements[] = {
     Sign(5, 7070, 7020, 160, 27),           Sign(5, 7550, 7020, 160, 28),
     Sign(5, 8030, 7020, 160, 29),           Sign(5, 8510, 7020, 160, 30),
     Sign(5, 8990, 7020, 160, 31),           Sign(5, 9470, 7020, 160, 32),
+    Sign(6, 10000, 2330, 200, 82),  // beside the door of the boss's hall
 };
 const int signPlacementCount = int(sizeof(signPlacements) / sizeof(signPlacements[0]));
 
@@ -113,7 +114,7 @@ const ObjectPlacement objectPlacements[] = {
     Exit(5, 9880, 7040, 0, 2, -1, 10, 1640, 9920),
     Exit(10, 4040, 11200, 0, 2, -1, 11, 840, 10560),
     Exit(11, 6080, 12200, 0, 0, -1, 6, 9320, 2960),
-    Exit(6, 9840, 2200, 0, 4, 4, 7, 9840, 1320),
+    Exit(6, 9840, 2200, 0, 4, 4, 7, 9840, 1100),
     // Triggers.
     Trig(2, 2880, 13680, 1, 100, 8),
     Trig(3, 12200, 14320, 0, 120, 6),
