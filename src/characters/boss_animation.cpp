@@ -35,6 +35,18 @@ void EventPose(ObjectRecord& b) {
 constexpr const char* CUE_OPEN = "\x82\xb7\x82\xab\x82\xa0\x82\xe8\x81\x49";  // すきあり！
 constexpr const char* TAG_GENTLE = "\x82\xe2\x82\xb3\x82\xb5\x82\xa2";        // やさしい
 
+// Text with a dark rim, readable over snow and smoke alike.
+void DrawRimmedText(int x, int y, uint32_t colour, const char* sjis) {
+  const uint32_t rim = MakeColor(20, 10, 30);
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx)
+      if (dx != 0 || dy != 0) DrawText(x + dx, y + dy, rim, "%s", sjis);
+  DrawText(x, y, colour, "%s", sjis);
+}
+
+int ScreenX(float x) { return static_cast<int>(x) - static_cast<int>(gs.cameraX) + 512; }
+int ScreenY(float y) { return static_cast<int>(y) - static_cast<int>(gs.cameraY) + 384; }
+
 // The reason of a missed counter, under Ruka for a moment.
 void DrawCounterMiss() {
   CounterMissNote& note = counterMissNote;
@@ -47,10 +59,7 @@ void DrawCounterMiss() {
       : note.reason == MISS_TOO_FAR
           ? "\x82\xc6\x82\xa8\x82\xb7\x82\xac\x82\xe9"                       // とおすぎる
           : "\x82\xcb\x82\xe7\x82\xa2\x82\xaa\x20\x82\xb8\x82\xea\x82\xbd";  // ねらいが ずれた
-  const int x = static_cast<int>(p->x) - static_cast<int>(gs.cameraX) + 512 - 40;
-  const int y = static_cast<int>(p->y) - static_cast<int>(gs.cameraY) + 384 + 40;
-  DrawText(x + 1, y + 1, MakeColor(0, 0, 0), "%s", text);
-  DrawText(x, y, MakeColor(255, 240, 200), "%s", text);
+  DrawRimmedText(ScreenX(p->x) - 40, ScreenY(p->y) + 40, MakeColor(255, 240, 200), text);
 }
 
 }  // namespace
@@ -101,8 +110,12 @@ void DrawBossHealthBar(int boss) {
   DrawRect(397, 697, 803, 723, frame, 1);
   DrawRect(400, 700, 800, 720, MakeColor(20, 10, 10), 1);
   DrawRect(400, 700, 400 + b->hp * 400 / b->hpMax, 720, MakeColor(170, 20, 20), 1);
-  if (open) DrawText(410, 668, MakeColor(255, 230, 90), "%s", CUE_OPEN);
-  if (GentleBoss()) DrawText(812, 701, MakeColor(170, 230, 170), "%s", TAG_GENTLE);
+  if (open) {
+    DrawRimmedText(410, 674, MakeColor(255, 230, 90), CUE_OPEN);
+    // Over the boss too, where the eyes are.
+    DrawRimmedText(ScreenX(b->x) - 36, ScreenY(b->drawY) - 150, MakeColor(255, 230, 90), CUE_OPEN);
+  }
+  if (GentleBoss()) DrawRimmedText(812, 702, MakeColor(170, 230, 170), TAG_GENTLE);
   DrawCounterMiss();
 }
 

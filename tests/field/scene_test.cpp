@@ -10,6 +10,7 @@
 #include "field/scene.h"
 #include "field/tile_grid.h"
 #include "objects/effect_pool.h"
+#include "objects/object_type.h"
 
 namespace {
 // Handle of cell `cell` of sheet `sheet` in these tests (never 0).
@@ -345,4 +346,36 @@ TEST_F(Scene, SoundUpkeepKeepsTheMusicLooping) {
   EXPECT_FALSE(IsSoundPlaying(gs.bgmHandles[1]));
   gs.bgmTrack = 9;  // out of range: the music is left alone
   SoundUpkeep();
+}
+
+// Ruka at (1000, 1000); where the camera settles with the boss at each place.
+TEST_F(Scene, InTheBossFightTheCameraLooksTowardTheBoss) {
+  struct Case {
+    float bossX, bossY;
+    int bossHp, event;
+    float settledX, settledY;
+  } cases[] = {
+      {1000, 740, 500, 0, 1000, 847},    // 0.45 of the way to 80 above it
+      {1000, 100, 500, 0, 1000, 780},    // no more than 220 up
+      {2000, 1080, 500, 0, 1280, 1000},  // no more than 280 aside
+      {1000, 740, 0, 0, 1000, 1000},     // beaten: Ruka alone again
+      {1000, 740, 500, 1, 1000, 1000},   // an event runs
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    const int ruka = Place(PLAYER, 1000, 1000, 10);
+    gs.playerIndex = ruka;
+    const int boss = Place(BOSS, c.bossX, c.bossY, 55);
+    gs.objects[boss].hp = c.bossHp;
+    gs.bossIndex = boss;
+    gs.eventActive = c.event;
+    gs.cameraFollowIndex = ruka;
+    gs.cameraX = 1000;
+    gs.cameraY = 1000;
+    for (int n = 0; n < 200; ++n) FollowCamera(ruka);
+    EXPECT_NEAR(gs.cameraX, c.settledX, 6.0f) << c.bossX << "," << c.bossY;
+    EXPECT_NEAR(gs.cameraY, c.settledY, 6.0f) << c.bossX << "," << c.bossY;
+  }
+  gs.bossIndex = -1;
+  gs.eventActive = 0;
 }

@@ -5,6 +5,7 @@
 
 #include "characters/boss.h"
 #include "characters/enemies/enemy_fixture.h"
+#include "frame/settings.h"
 
 namespace {
 
@@ -119,6 +120,35 @@ TEST_F(Boss, BarragePhaseFollowsHealth) {
     EXPECT_EQ(B().dir, c.dir);
     EXPECT_EQ(B().x != BOSS_X || B().y != BOSS_Y, c.circles) << c.hp;
   }
+}
+
+// 320 frames of the first phase: a shot every 8 frames, a heavy one every
+// 160. The gentle assist leaves out every other light shot and slows all.
+TEST_F(Boss, TheGentleBarrageIsThinnerAndSlowerWithEveryHeavyShot) {
+  struct Case {
+    uint8_t gentle;
+    int light, heavy;
+    float speed;
+  } cases[] = {{0, 38, 2, 2.0f}, {1, 18, 2, 1.5f}};
+  for (const Case& c : cases) {
+    SetUp();
+    playerSettings.assists.gentleBoss = c.gentle;
+    Barrage(500);
+    while (B().age % 160 != 1) Frame();
+    int light = 0, heavy = 0;
+    for (int n = 0; n < 320; ++n) {
+      Frame();
+      for (int i = 0; i <= gs.objectHighIndex; ++i) {
+        const ObjectRecord& s = gs.objects[i];
+        if (s.type != ENEMY_ATTACK || s.age != 0) continue;
+        (s.param4 == 2.0f ? heavy : light) += 1;
+        EXPECT_FLOAT_EQ(s.speed, c.speed);
+      }
+    }
+    EXPECT_EQ(light, c.light) << int(c.gentle);
+    EXPECT_EQ(heavy, c.heavy) << int(c.gentle);
+  }
+  playerSettings.assists = {};
 }
 
 TEST_F(Boss, ShotsStartAt40AndHeavyShotsOnlyPast80) {
