@@ -8,6 +8,7 @@
 #include "characters/type_descriptors.h"
 #include "frame/game_state.h"
 #include "frame/kit.h"
+#include "objects/boss_assist.h"
 #include "objects/effect_kinds.h"
 #include "objects/effect_pool.h"
 #include "objects/geometry.h"
@@ -106,9 +107,14 @@ void Barrage(int index, ObjectRecord& b) {
   }
   if (b.age % phase.shotEvery == 0 && b.auxD >= 40.0f) {
     const bool heavy = b.age % phase.heavyEvery == 0 && b.auxD > 80.0f;
-    SpawnObject(ENEMY_ATTACK, 5, b.x, b.y, b.dir, BOSS, 0.0f, 2.0f, b.angle, heavy ? 2.0f : 1.0f,
-                index, b.spawnTag, 0.0f);
-    PlaySoundEffect(SE_WALK_SAND);
+    // Gentle: every other light shot is left out; the heavy ones, which
+    // make the counters, all come.
+    const bool thinned = GentleBoss() && !heavy && (b.age / phase.shotEvery) % 2 == 1;
+    if (!thinned) {
+      SpawnObject(ENEMY_ATTACK, 5, b.x, b.y, b.dir, BOSS, 0.0f, BossShotSpeed(), b.angle,
+                  heavy ? 2.0f : 1.0f, index, b.spawnTag, 0.0f);
+      PlaySoundEffect(SE_WALK_SAND);
+    }
   }
   b.auxD += b.auxB;
   const float length = static_cast<float>(b.workA);
@@ -187,7 +193,10 @@ void BossBrain(int boss) {
     case 5:
       b.auxD += 1.0f;
       if (b.age % 10 == 0) BossSmokePuff(boss);
-      if (b.auxD > 300.0f) BackToHover(b);
+      if (b.auxD > 300.0f) {
+        if (b.guard == 0) PlaySoundEffect(SE_GUARD_CLOSE);
+        BackToHover(b);
+      }
       break;
     case 6:
       b.auxD += 1.0f;

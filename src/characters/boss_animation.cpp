@@ -7,6 +7,8 @@
 #include "characters/object_types.h"
 #include "frame/game_state.h"
 #include "frame/kit.h"
+#include "objects/boss_assist.h"
+#include "objects/counter_miss.h"
 #include "objects/type_hooks.h"
 
 namespace {
@@ -28,6 +30,36 @@ void EventPose(ObjectRecord& b) {
     SoundEvery(b, 10);
     b.frame = (b.age / 2) % 8 + 1;
   }
+}
+
+constexpr const char* CUE_OPEN = "\x82\xb7\x82\xab\x82\xa0\x82\xe8\x81\x49";  // すきあり！
+constexpr const char* TAG_GENTLE = "\x82\xe2\x82\xb3\x82\xb5\x82\xa2";        // やさしい
+
+// Text with a dark rim, readable over snow and smoke alike.
+void DrawRimmedText(int x, int y, uint32_t colour, const char* sjis) {
+  const uint32_t rim = MakeColor(20, 10, 30);
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx)
+      if (dx != 0 || dy != 0) DrawText(x + dx, y + dy, rim, "%s", sjis);
+  DrawText(x, y, colour, "%s", sjis);
+}
+
+int ScreenX(float x) { return static_cast<int>(x) - static_cast<int>(gs.cameraX) + 512; }
+int ScreenY(float y) { return static_cast<int>(y) - static_cast<int>(gs.cameraY) + 384; }
+
+// The reason of a missed counter, under Ruka for a moment.
+void DrawCounterMiss() {
+  CounterMissNote& note = counterMissNote;
+  if (note.framesLeft <= 0) return;
+  note.framesLeft -= 1;
+  const ObjectRecord* p = LiveObject(gs.playerIndex);
+  if (p == nullptr) return;
+  const char* text =
+      note.reason == MISS_GUARDED ? "\x82\xdc\x82\xbe\x20\x82\xa9\x82\xbd\x82\xa2"  // まだ かたい
+      : note.reason == MISS_TOO_FAR
+          ? "\x82\xc6\x82\xa8\x82\xb7\x82\xac\x82\xe9"                       // とおすぎる
+          : "\x82\xcb\x82\xe7\x82\xa2\x82\xaa\x20\x82\xb8\x82\xea\x82\xbd";  // ねらいが ずれた
+  DrawRimmedText(ScreenX(p->x) - 40, ScreenY(p->y) + 40, MakeColor(255, 240, 200), text);
 }
 
 }  // namespace
@@ -58,6 +90,7 @@ void AnimateBoss(int boss) {
         b.frame = 10;
       } else {
         b.frame = 11;
+        if (b.guard != 0) PlaySoundEffect(SE_GUARD_OPEN);
         b.guard = 0;  // the open window: a counter can stun it now
       }
       break;
@@ -69,8 +102,21 @@ void AnimateBoss(int boss) {
 void DrawBossHealthBar(int boss) {
   const ObjectRecord* b = LiveObject(boss);
   if (b == nullptr || b->hp <= 0 || gs.eventActive || b->hpMax <= 0) return;
-  DrawRect(397, 697, 803, 723, MakeColor(50, 50, 50), 1);
-  DrawRect(400, 700, 400 + b->hp * 400 / b->hpMax, 720, MakeColor(100, 0, 0), 1);
+  const bool open = b->action == 5 && b->guard == 0;
+  // The frame lights up while a counter can land and blinks in the last
+  // second before the guard closes again.
+  const bool closing = open && b->auxD > 240.0f && (b->age / 6) % 2 == 0;
+  const uint32_t frame = open && !closing ? MakeColor(255, 210, 40) : MakeColor(50, 50, 50);
+  DrawRect(397, 697, 803, 723, frame, 1);
+  DrawRect(400, 700, 800, 720, MakeColor(20, 10, 10), 1);
+  DrawRect(400, 700, 400 + b->hp * 400 / b->hpMax, 720, MakeColor(170, 20, 20), 1);
+  if (open) {
+    DrawRimmedText(410, 674, MakeColor(255, 230, 90), CUE_OPEN);
+    // Over the boss too, where the eyes are.
+    DrawRimmedText(ScreenX(b->x) - 36, ScreenY(b->drawY) - 150, MakeColor(255, 230, 90), CUE_OPEN);
+  }
+  if (GentleBoss()) DrawRimmedText(812, 702, MakeColor(170, 230, 170), TAG_GENTLE);
+  DrawCounterMiss();
 }
 
 void BossDeathStep(int boss) {

@@ -11,6 +11,7 @@
 #include "field/map_collision.h"
 #include "frame/shake.h"
 #include "frame/sounds.h"
+#include "objects/boss_assist.h"
 #include "objects/contact.h"
 #include "objects/effect_kinds.h"
 #include "objects/effect_pool.h"
@@ -87,7 +88,9 @@ void KnockedAway(ObjectRecord& c) {
   c.x += c.vx;
   c.y += c.vy;
   if (c.workH > KNOCK_FRAMES) {
-    if (c.hp > 1) {  // the knock itself never takes the last heart
+    // The knock itself never takes the last heart, nor any while her hearts
+    // go slowly.
+    if (c.hp > 1 && !SlowHiyoHearts()) {
       c.hp -= 1;
       PlaySoundEffect(SE_HEART_CAUTION);
     }
@@ -146,7 +149,7 @@ void Panic(ObjectRecord& c) {
     if (p->hp < PLAYER_DAMAGE_CAP) p->hp += 1;
     if (EffectEntry* hud = fx::LiveEffect(gs.damageHudIndex)) hud->blendParam = 150;
   }
-  if (c.workH % PANIC_HEART_FRAMES == 0) {
+  if (c.workH % (SlowHiyoHearts() ? SLOW_PANIC_HEART_FRAMES : PANIC_HEART_FRAMES) == 0) {
     c.hp -= 1;
     if (c.hp <= 0)
       PlaySoundEffect(SE_HIMEI);

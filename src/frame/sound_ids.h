@@ -1,5 +1,6 @@
 // The sound effects: index in gs.seHandles, name (the file stem) and the
-// file extension under ./mydat/sound/se/. Indices 14 and 64 are unused.
+// file extension under ./mydat/sound/se/. 14 and 64 are the boss guard's cues,
+// which the first sound list left free.
 #pragma once
 
 // X(index, name, extension)
@@ -18,6 +19,7 @@
   X(11, SE_DAMAGE_HIYO, "pkd")        \
   X(12, SE_DAMAGE_ENEMY, "pkd")       \
   X(13, SE_GAUGE_CHARGE, "pkd")       \
+  X(14, SE_GUARD_OPEN, "wav")         \
   X(15, SE_GAUGE_CHARGE_MAX, "pkd")   \
   X(16, SE_TITLE_PUSH, "pkd")         \
   X(17, SE_MAP_MOVE, "pkd")           \
@@ -67,6 +69,7 @@
   X(61, SE_ALARM_01, "pkd")           \
   X(62, SE_ALARM_02, "pkd")           \
   X(63, SE_NABE_OPEN, "wav")          \
+  X(64, SE_GUARD_CLOSE, "wav")        \
   X(65, SE_ENEMY_APPAER, "pkd")       \
   X(66, SE_KEIKOKU, "pkd")            \
   X(67, SE_OFFSET_JUST, "pkd")        \

@@ -12,6 +12,7 @@
 #include "frontend/confirm_menu.h"
 #include "frontend/menu.h"
 #include "frontend/stage_setup.h"
+#include "objects/boss_assist.h"
 
 namespace {
 
@@ -50,6 +51,9 @@ void DrawGameOverPicture() {
   SetBlendMode(BLEND_NONE, 255);
 }
 
+// Lost at the boss without the gentle assist: a third row offers it.
+bool OfferGentleBoss() { return BossFightOn() && !GentleBoss(); }
+
 }  // namespace
 
 void GameOverScreen() {
@@ -59,7 +63,7 @@ void GameOverScreen() {
     gs.fadeLevel += 5;
     return;
   }
-  RunMenu(MENU_CONTINUE, 2);
+  RunMenu(MENU_CONTINUE, OfferGentleBoss() ? 3 : 2);
 }
 
 void RunContinueMenu() {
@@ -68,14 +72,23 @@ void RunContinueMenu() {
     return;
   }
   const int row = gs.menuCursor;
-  DrawMenuPanel(480, 106, 700, 176);
+  const bool gentleRow = OfferGentleBoss() || row == 2;
+  DrawMenuPanel(480, 106, 700, gentleRow ? 206 : 176);
   DrawMenuRow(500, 120, MenuWhite(), "\x83\x52\x83\x93\x83\x65\x83\x42\x83\x6a\x83\x85\x81\x5b",
               row == 0);  // コンティニュー
   DrawMenuRow(500, 150, MenuWhite(), "\x83\x5e\x83\x43\x83\x67\x83\x8b\x82\xd6\x96\xdf\x82\xe9",
               row == 1);  // タイトルへ戻る
-  if (row == 0) {
+  if (gentleRow)
+    DrawMenuRow(500, 180, MenuWhite(),
+                "\x82\xe2\x82\xb3\x82\xb5\x82\xa2\x82\xc5\x20\x82\xe0\x82\xa4\x82\xa2"
+                "\x82\xbf\x82\xc7",
+                row == 2);  // やさしいで もういちど
+  if (row == 0 || row == 2) {
     if (MenuConfirmed()) {
       PlaySoundEffectUnlessPlaying(SE_TITLE_PUSH);
+      // Kept in the player's settings, so the next try and the next
+      // start have it too.
+      if (row == 2) playerSettings.assists.gentleBoss = 1;
       StartFadeOut();
     }
     if (FadeOutFinished()) RestartStage();

@@ -24,7 +24,7 @@ constexpr StageStart WithEvent(StageStart s, int event) {
 }
 
 constexpr StageStart Stage7() {
-  StageStart s = WithEvent(WithCompanion(Start(9840, 1280, 4), true, 0, 30, 4), 15);
+  StageStart s = WithEvent(WithCompanion(Start(9840, 1100, 4), true, 0, 30, 4), 15);
   s.bgmTrack = 2;
   return s;
 }
@@ -98,6 +98,7 @@ const SignPlacement signPlacements[] = {
     Sign(5, 7070, 7020, 160, 27),           Sign(5, 7550, 7020, 160, 28),
     Sign(5, 8030, 7020, 160, 29),           Sign(5, 8510, 7020, 160, 30),
     Sign(5, 8990, 7020, 160, 31),           Sign(5, 9470, 7020, 160, 32),
+    Sign(6, 10000, 2330, 200, 82),  // beside the door of the boss's hall
 };
 const int signPlacementCount = int(sizeof(signPlacements) / sizeof(signPlacements[0]));
 
@@ -116,7 +117,7 @@ const ObjectPlacement objectPlacements[] = {
     Exit(5, 9880, 7040, 0, 2, -1, 1640, 9920),
     Exit(10, 4040, 11200, 0, 2, -1, 840, 10560),
     Exit(11, 6080, 12200, 0, 0, -1, 9320, 2960),
-    Exit(6, 9840, 1880, 0, 4, 4, 9840, 1320),  // at the door, the way up's end
+    Exit(6, 9840, 1880, 0, 4, 4, 9840, 1100),  // at the door, the way up's end
     // Triggers.
     Trig(2, 2880, 13680, 1, 100, 8),
     // The dimmed narration (running, the biting signs, no need to fight) as

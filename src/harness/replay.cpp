@@ -8,6 +8,7 @@
 #include "frame/settings.h"
 #include "frame/settings_file.h"
 #include "frame/text_file.h"
+#include "harness/assist_names.h"
 
 namespace {
 
@@ -66,6 +67,9 @@ std::string FormatRecording(const Recording& rec) {
       << "event " << rec.event << '\n'
       << "kit " << rec.kit << '\n';
   FormatSettingRecords(out, rec);
+  for (const AssistName& a : ASSIST_NAMES)
+    if (rec.assists.*a.field != 0)
+      out << "assist " << a.name << ' ' << int(rec.assists.*a.field) << '\n';
   out << "frames " << rec.frames << '\n';
   for (const InputChange& c : rec.changes) {
     if (c.kind == InputChange::KEY)
@@ -117,6 +121,14 @@ bool ParseRecording(const std::string& text, Recording& rec, std::string& error)
       std::string why;
       if (!ParseSettingRecord(fields, r, why)) return Fail(error, lineNo, why);
       continue;
+    } else if (tag == "assist") {
+      std::string name;
+      int value = -1;
+      if (!(fields >> name)) return Fail(error, lineNo, "bad value for \"assist\"");
+      uint8_t Assists::*field = FindAssist(name);
+      if (field == nullptr) return Fail(error, lineNo, "unknown assist \"" + name + "\"");
+      ok = bool(fields >> value) && value >= 0 && value <= 255;
+      if (ok) r.assists.*field = uint8_t(value);
     } else if (tag == "frames")
       ok = bool(fields >> r.frames) && r.frames >= 0 && (haveFrames = true);
     else if (tag == "k" || tag == "p" || tag == "c" || tag == "h") {

@@ -12,6 +12,8 @@
 //                         or the hashed state depend on (the keyboard map,
 //                         the volumes), as the settings file writes it;
 //                         absent ones are the defaults
+//   assist <name> <n>     an assist in force (harness/assist_names.h); only
+//                         those not 0 are written, none means all 0
 //   frames <n>            number of frames
 //   k <frame> <code> <0|1>   key `code` goes up/down from frame on
 //   p <frame> <bits>         joypad 1 bits from frame on
@@ -23,6 +25,8 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "frame/settings.h"
 
 // The input the game reads in one frame.
 struct FrameInput {
@@ -43,6 +47,7 @@ struct Recording {
   int32_t stage = -1;
   int32_t event = -1;
   std::string kit = "headless";
+  Assists assists;  // set before the first frame
   int64_t frames = 0;
   std::vector<std::string> settings;  // "name=value"
   std::vector<InputChange> changes;

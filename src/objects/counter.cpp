@@ -4,8 +4,10 @@
 
 #include "frame/kit.h"
 #include "frame/sounds.h"
+#include "objects/boss_assist.h"
 #include "objects/contact.h"
 #include "objects/contact_internal.h"
+#include "objects/counter_miss.h"
 #include "objects/effect_pool.h"
 #include "objects/geometry.h"
 #include "objects/object_pool.h"
@@ -47,7 +49,8 @@ void CancelAttack(int self, int attack, const ObjectRecord& seen) {
 
 void StunBoss(int boss) {
   ObjectRecord& b = gs.objects[boss];
-  StrikeWithSpark(10, boss, 15.0f);
+  StrikeWithSpark(BossCounterDamage(), boss, 15.0f);
+  counterMissNote = {};
   b.workH = 100;
   EnergyBurst(b.x, b.y, BOSS);
   PlaySoundEffect(SE_CRASH_METAL);
@@ -73,10 +76,11 @@ void CounterBody(int self, int other, const ObjectRecord& seen) {
       return;
     }
     if (seen.guard == 0 || seen.guard == 3) {
-      if (seen.guard == 0)
+      if (seen.guard == 0) {
         StunBoss(other);
-      else
+      } else {
         SpawnDeflectSpark(other, self, 15.0f);
+      }
       s.hp = 0;
     }
     return;
@@ -105,10 +109,30 @@ void CounterBody(int self, int other, const ObjectRecord& seen) {
   }
 }
 
+// Beyond this a throw that misses is called too far rather than off aim:
+// the boss's body then covers only a few degrees of the turn.
+constexpr float COUNTER_NEAR = 300.0f;
+
+// Tells at the throw why it will not stun the boss: the guard is still up,
+// or the heading passes beside its body.
+void JudgeThrowAtBoss(const ObjectRecord& t, float heading) {
+  if (!BossFightOn()) return;
+  const ObjectRecord& b = gs.objects[gs.bossIndex];
+  const float dx = b.x - t.x, dy = b.y - t.y;
+  const float along = dx * std::cos(heading) + dy * std::sin(heading);
+  const float beside = std::fabs(dx * std::sin(heading) - dy * std::cos(heading));
+  const bool onLine = along > 0.0f && beside < static_cast<float>(b.radius + 2 * t.radius);
+  if (!onLine)
+    NoteCounterMiss(std::sqrt(dx * dx + dy * dy) > COUNTER_NEAR ? MISS_TOO_FAR : MISS_OFF_AIM);
+  else if (b.guard != 0)
+    NoteCounterMiss(MISS_GUARDED);
+}
+
 // Speed, heading, hit stop and side change shared by shots and balls.
 void ThrowBack(int thrown, int self, float heading, int hitStop) {
   ObjectRecord& t = gs.objects[thrown];
   const ObjectRecord& s = gs.objects[self];
+  JudgeThrowAtBoss(t, heading);
   t.vx = std::cos(heading) * 20.0f;
   t.vy = std::sin(heading) * 20.0f;
   gs.hitStopFrames = hitStop;

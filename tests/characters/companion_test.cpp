@@ -3,6 +3,7 @@
 #include "ability_fixture.h"
 #include "characters/companion.h"
 #include "characters/footprints.h"
+#include "frame/settings.h"
 #include "frame/sounds.h"
 #include "objects/effect_pool.h"
 
@@ -119,6 +120,38 @@ TEST_F(CompanionTest, KnockAwayCostsAHeartWhenSheHasMore) {
   HitCompanion(companion, 490.0f, 500.0f);
   Frames(40);
   EXPECT_EQ(C().hp, 9);
+}
+
+// Ten hearts, knocked away far from Ruka: hearts after the knock (40
+// frames) and after 31 + 280 frames, with each assist and the boss alive
+// or not. The gentle assist slows her hearts only in the boss fight.
+TEST_F(CompanionTest, TheAssistsSlowTheHeartsShePanicsAway) {
+  struct Case {
+    uint8_t gentleBoss, slowHearts;
+    bool bossAlive;
+    int afterKnock, afterPanic;
+  } cases[] = {
+      {0, 0, false, 9, 5}, {0, 0, true, 9, 5},  {0, 1, false, 10, 8},
+      {1, 0, false, 9, 5}, {1, 0, true, 10, 8}, {1, 1, true, 10, 8},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    playerSettings.assists = {c.gentleBoss, c.slowHearts};
+    if (c.bossAlive) {
+      gs.bossIndex = OBJECT_CAPACITY - 1;  // only its record is read
+      gs.objects[gs.bossIndex].type = BOSS;
+      gs.objects[gs.bossIndex].hp = 500;
+    }
+    PlaceApart();
+    HitCompanion(companion, 490.0f, 500.0f);
+    Frames(40);
+    EXPECT_EQ(C().hp, c.afterKnock) << int(c.gentleBoss) << int(c.slowHearts) << c.bossAlive;
+    Frames(280);
+    EXPECT_EQ(C().hp, c.afterPanic) << int(c.gentleBoss) << int(c.slowHearts) << c.bossAlive;
+    if (c.bossAlive) gs.objects[gs.bossIndex].type = -1;
+    gs.bossIndex = -1;
+  }
+  playerSettings.assists = {};
 }
 
 TEST_F(CompanionTest, HugNeedsFortyTwoPanicFramesAndAFreePlayer) {

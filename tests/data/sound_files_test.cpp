@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "data/generated_data.h"
+#include "frame/frame_state.h"
 #include "sounds_effects.h"
 #include "sounds_music.h"
 
@@ -59,7 +60,7 @@ std::string EffectPath(const EffectRecipe& r) {
   return GeneratedMydat() + "/sound/se/" + r.name + "." + FormatExtension(r.format);
 }
 
-TEST(SoundManifestTest, IndicesCoverTheHandleTableExceptTheTwoUnusedSlots) {
+TEST(SoundManifestTest, IndicesCoverTheHandleTable) {
   std::set<int> indices;
   std::set<std::string> names;
   for (const EffectRecipe& r : EffectRecipes()) {
@@ -68,8 +69,7 @@ TEST(SoundManifestTest, IndicesCoverTheHandleTableExceptTheTwoUnusedSlots) {
     EXPECT_EQ(std::string(r.name).rfind("SE_", 0), 0u) << r.name;
   }
   std::set<int> expected;
-  for (int i = 0; i <= 92; ++i)
-    if (i != 14 && i != 64) expected.insert(i);
+  for (int i = 0; i < SE_COUNT; ++i) expected.insert(i);
   EXPECT_EQ(indices, expected);
 }
 

@@ -15,6 +15,7 @@
 #include "frame/settings.h"
 #include "frame/shake.h"
 #include "objects/effect_pool.h"
+#include "objects/object_type.h"
 
 namespace {
 // Handle of cell `cell` of sheet `sheet` in these tests (never 0).
@@ -421,4 +422,36 @@ TEST_F(Scene, ShakeOffAndFewerFlashesChangeOnlyTheDrawing) {
     EXPECT_EQ(got.blendParam, c.blendParam);
   }
   playerSettings = PlayerSettings{};
+}
+
+// Ruka at (1000, 1000); where the camera settles with the boss at each place.
+TEST_F(Scene, InTheBossFightTheCameraLooksTowardTheBoss) {
+  struct Case {
+    float bossX, bossY;
+    int bossHp, event;
+    float settledX, settledY;
+  } cases[] = {
+      {1000, 740, 500, 0, 1000, 847},    // 0.45 of the way to 80 above it
+      {1000, 100, 500, 0, 1000, 780},    // no more than 220 up
+      {2000, 1080, 500, 0, 1280, 1000},  // no more than 280 aside
+      {1000, 740, 0, 0, 1000, 1000},     // beaten: Ruka alone again
+      {1000, 740, 500, 1, 1000, 1000},   // an event runs
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    const int ruka = Place(PLAYER, 1000, 1000, 10);
+    gs.playerIndex = ruka;
+    const int boss = Place(BOSS, c.bossX, c.bossY, 55);
+    gs.objects[boss].hp = c.bossHp;
+    gs.bossIndex = boss;
+    gs.eventActive = c.event;
+    gs.cameraFollowIndex = ruka;
+    gs.cameraX = 1000;
+    gs.cameraY = 1000;
+    for (int n = 0; n < 200; ++n) FollowCamera(ruka);
+    EXPECT_NEAR(gs.cameraX, c.settledX, 6.0f) << c.bossX << "," << c.bossY;
+    EXPECT_NEAR(gs.cameraY, c.settledY, 6.0f) << c.bossX << "," << c.bossY;
+  }
+  gs.bossIndex = -1;
+  gs.eventActive = 0;
 }

@@ -104,7 +104,7 @@ TEST_F(StageSetUpTest, EachStagePlacesItsObjects) {
         {SHOOTER, 15},
         {SHUTTLER, 5},
         {ANT, 3}}},
-      {6, {{PLAYER, 1}, {COMPANION, 1}, {AREA_EXIT, 1}}},
+      {6, {{PLAYER, 1}, {COMPANION, 1}, {AREA_EXIT, 1}, {BLOCK_PROP, 1}, {TRIGGER, 1}}},
       {7, {{PLAYER, 1}, {COMPANION, 1}, {TRIGGER, 1}, {BOSS, 1}}},
       {8, {{PLAYER, 1}}},
       {9, {{PLAYER, 1}, {COMPANION, 1}, {TRIGGER, 1}}},
@@ -155,7 +155,7 @@ struct StartCase {
 TEST_F(StageSetUpTest, StartPointsAndCompanionPlaces) {
   const StartCase cases[] = {
       {0, 8520, 15040, 2, -1, -1, -1},    {3, 8520, 14320, 2, 8490, 14320, 1},
-      {6, 9320, 2960, 2, 9330, 2960, 2},  {7, 9840, 1280, 4, 9840, 1310, 4},
+      {6, 9320, 2960, 2, 9330, 2960, 2},  {7, 9840, 1100, 4, 9840, 1130, 4},
       {8, 1640, 8440, 1, -1, -1, -1},     {9, 3160, 8880, 2, 4280, 8520, 7},
       {10, 1640, 9920, 2, 1640, 9920, 2}, {12, 6680, 8160, 1, 6840, 8120, 7},
   };

@@ -135,7 +135,8 @@ TEST(Playtest, ARecordingKeepsTheKeyMapItWasMadeWith) {
 TEST(Playtest, BadCommandLinesExitWithUsage) {
   for (const char* args : {"--stage 14", "--frames", "--bogus", "--input x.txt", "--screenshot 5",
                            "--setting game-speed=75", "--setting", "--setting nothing=on",
-                           "--replay x.rec --setting screen-shake=off"})
+                           "--replay x.rec --setting screen-shake=off",
+                           "--assist easy", "--assist", "--replay x.rec --assist gentle_boss"})
     EXPECT_EQ(Playtest(args), 2) << args;
   EXPECT_EQ(Playtest("--replay " + Temp("missing.rec")), 2);
 }

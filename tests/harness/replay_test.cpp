@@ -105,6 +105,11 @@ TEST(Replay, BrokenFilesAreRejectedWithTheirLine) {
       {head + "h 1 ab\n", "line 4: bad or out-of-order hash"},
       {head + "bogus\n", "line 4: unknown record \"bogus\""},
       {"ruka-replay 1\nframes -2\n", "line 2: bad value for \"frames\""},
+      {"ruka-replay 1\nassist gentle_boss\n", "line 2: bad value for \"assist\""},
+      {"ruka-replay 1\nassist gentle_boss 256\n", "line 2: bad value for \"assist\""},
+      {"ruka-replay 1\nassist gentle_boss -1\n", "line 2: bad value for \"assist\""},
+      {"ruka-replay 1\nassist\n", "line 2: bad value for \"assist\""},
+      {"ruka-replay 1\nassist easy 1\n", "line 2: unknown assist \"easy\""},
   };
   for (const Case& c : cases) {
     Recording rec;
@@ -114,6 +119,46 @@ TEST(Replay, BrokenFilesAreRejectedWithTheirLine) {
     EXPECT_EQ(error, c.error);
     EXPECT_EQ(rec.frames, 99);  // untouched on failure
   }
+}
+
+TEST(Replay, AssistsAreWrittenOnlyWhenOnAndReadBack) {
+  struct Case {
+    Assists assists;
+    const char* lines;  // the assist lines of the header
+  } cases[] = {
+      {{}, ""},
+      {{1, 0}, "assist gentle_boss 1\n"},
+      {{0, 1}, "assist slow_hiyo_hearts 1\n"},
+      {{1, 2}, "assist gentle_boss 1\nassist slow_hiyo_hearts 2\n"},
+  };
+  for (const Case& c : cases) {
+    Recording rec;
+    rec.seed = 3;
+    rec.frames = 2;
+    rec.assists = c.assists;
+    rec.changes.push_back({InputChange::KEY, 1, KEY_Z, 1});
+    const std::string text = FormatRecording(rec);
+    EXPECT_EQ(text, std::string("ruka-replay 1\nseed 3\nstage -1\nevent -1\nkit headless\n") +
+                        c.lines + "frames 2\nk 1 " + std::to_string(KEY_Z) + " 1\n");
+    Recording back;
+    std::string error;
+    ASSERT_TRUE(ParseRecording(text, back, error)) << error;
+    EXPECT_EQ(back.assists.gentleBoss, c.assists.gentleBoss);
+    EXPECT_EQ(back.assists.slowHiyoHearts, c.assists.slowHiyoHearts);
+    EXPECT_EQ(back.changes.size(), 1u);
+  }
+}
+
+TEST(Replay, AFileFromBeforeAssistsReadsAsAllOff) {
+  Recording rec;
+  rec.assists.gentleBoss = 1;
+  std::string error;
+  ASSERT_TRUE(
+      ParseRecording("ruka-replay 1\nseed 9\nstage 7\nkit headless\nframes 0\n", rec, error))
+      << error;
+  EXPECT_EQ(rec.stage, 7);
+  EXPECT_EQ(rec.assists.gentleBoss, 0);
+  EXPECT_EQ(rec.assists.slowHiyoHearts, 0);
 }
 
 TEST(InputScript, LinesApplyInFrameOrder) {

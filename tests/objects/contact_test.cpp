@@ -1,6 +1,8 @@
 #include "objects/contact.h"
 #include "characters/object_types.h"
+#include "frame/settings.h"
 #include "object_fixture.h"
+#include "objects/counter_miss.h"
 #include "objects/effect_pool.h"
 
 class Contact : public ObjectFixture {
@@ -360,4 +362,59 @@ TEST_F(Contact, EnemyAttackSpawns) {
   EXPECT_EQ(last.ownerIndex, shooter);
   EXPECT_EQ(last.ownerType, SHOOTER);
   SpawnEnemyAttack(5, -1, 0, 0);
+}
+
+TEST_F(Contact, TheGentleAssistMakesEachCounterWorthFourTimesAsMuch) {
+  const int boss = Place(BOSS, 500, 500, 40);
+  for (const auto& [gentle, hpAfter] : {std::pair{0, 490}, {1, 460}}) {
+    playerSettings.assists.gentleBoss = uint8_t(gentle);
+    gs.objects[boss].hp = 500;
+    gs.objects[boss].guard = 0;
+    const int shot = Place(ENEMY_ATTACK, 510, 500, 10, 5);
+    gs.objects[shot].reflected = 1;
+    gs.objects[shot].ownerType = 0;
+    ResolveContacts(shot);
+    EXPECT_EQ(gs.objects[boss].hp, hpAfter) << gentle;
+    ResetObject(shot);
+  }
+  playerSettings.assists = {};
+}
+
+// The reflect field at (500, 500) throws a heavy boss shot straight away
+// from itself; the throw is judged against the boss at once.
+TEST_F(Contact, AThrowThatCannotStunTheBossSaysWhy) {
+  struct Case {
+    float bossX, bossY;
+    int guard;
+    int reason;
+  } cases[] = {
+      {750, 500, 0, MISS_NONE},     // on line, open
+      {750, 500, 3, MISS_GUARDED},  // on line, guard still up
+      {750, 700, 0, MISS_OFF_AIM},  // 200 beside the line
+      {300, 500, 0, MISS_OFF_AIM},  // behind the thrower
+      {1200, 900, 0, MISS_TOO_FAR},
+      {1200, 510, 3, MISS_GUARDED},  // far but on line: the guard is the reason
+  };
+  const int field = Place(OFFSET_FIELD, 500, 500, 60, 1);
+  gs.objects[field].ownerIndex = player;
+  for (const Case& c : cases) {
+    const int boss = Place(BOSS, c.bossX, c.bossY, 55);
+    gs.objects[boss].hp = 500;
+    gs.objects[boss].guard = c.guard;
+    gs.bossIndex = boss;
+    counterMissNote = {};
+    const int shot = Place(ENEMY_ATTACK, 540, 500, 12, 5);
+    gs.objects[shot].ownerType = BOSS;
+    gs.objects[shot].ownerIndex = boss;
+    gs.objects[shot].param4 = 2.0f;
+    gs.objects[shot].hp = 2;
+    ResolveContacts(field);
+    ASSERT_EQ(gs.objects[shot].reflected, 1) << c.bossX << "," << c.bossY;
+    EXPECT_EQ(counterMissNote.reason, c.reason) << c.bossX << "," << c.bossY;
+    EXPECT_EQ(counterMissNote.framesLeft > 0, c.reason != MISS_NONE);
+    ResetObject(shot);
+    ResetObject(boss);
+    for (int32_t& hit : gs.objects[field].hitList) hit = 0;
+  }
+  gs.bossIndex = -1;
 }

@@ -13,6 +13,7 @@
 #include "event_text.h"
 #include "frame/game_state.h"
 #include "frame/kit.h"
+#include "frame/settings.h"
 #include "frontend/event_pause.h"
 #include "gtest/gtest.h"
 #include "harness/run_start.h"
@@ -414,6 +415,43 @@ TEST_F(StoryScenario, GameOverUnderTheBarrageContinuesTheStage) {
   ASSERT_GE(gs.companionIndex, 0);
   EXPECT_EQ(gs.objects[gs.companionIndex].hp, 10);
   EXPECT_EQ(gs.inputEnabled, 1);
+}
+
+// After a loss at the boss the game-over menu has a third row that switches
+// the gentle assist on and retries; with the assist already on it has two.
+TEST_F(StoryScenario, GameOverAtTheBossOffersTheGentleAssist) {
+  struct Case {
+    uint8_t gentleBefore;
+    int downs;
+    uint8_t gentleAfter;
+  } cases[] = {{0, 0, 0}, {0, 2, 1}, {1, 2, 1}, {0, 3, 0}};
+  for (const Case& c : cases) {
+    SetUp();
+    playerSettings.assists.gentleBoss = c.gentleBefore;
+    LaunchRun(7, -1);
+    PlayEvent(15, 3000);
+    ASSERT_GE(gs.companionIndex, 0);
+    gs.objects[gs.companionIndex].hp = 0;
+    for (int f = 0; f < 600 && gs.sceneState == SCENE_PLAY; ++f) Frame();
+    ASSERT_EQ(gs.sceneState, SCENE_GAME_OVER);
+    for (int f = 0; f < 60 && gs.fadeLevel < 200; ++f) Frame();
+    Frame();
+    for (int k = 0; k < c.downs; ++k) {
+      kit.SetKey(KEY_DOWN, true);
+      Frame();
+      kit.SetKey(KEY_DOWN, false);
+      Frame();
+    }
+    kit.SetKey(KEY_Z, true);
+    Frame();
+    kit.SetKey(KEY_Z, false);
+    for (int f = 0; f < 200 && gs.sceneState != SCENE_PLAY; ++f) Frame();
+    EXPECT_EQ(gs.sceneState, SCENE_PLAY) << int(c.gentleBefore) << "/" << c.downs;
+    EXPECT_EQ(gs.stageNumber, 7);
+    EXPECT_EQ(playerSettings.assists.gentleBoss, c.gentleAfter)
+        << int(c.gentleBefore) << "/" << c.downs;
+  }
+  playerSettings.assists = {};
 }
 
 // The last stage only waits, then shows the ending.

@@ -3,7 +3,9 @@
 // writes the keys as an input script that the launcher replays and records
 // (`playtest --headless --input`):
 //   journeybot --output FILE [--frames N] [--stage N] [--seed N] [--trace N]
-// --stage starts on a stage instead of the title (for trying one part).
+//              [--assist NAME]...
+// --stage starts on a stage instead of the title (for trying one part);
+// --assist plays with an assist on (replay it with playtest's --assist).
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -12,6 +14,8 @@
 #include "backends/headless/headless_kit.h"
 #include "frame/game_state.h"
 #include "frame/kit.h"
+#include "frame/settings.h"
+#include "harness/assist_names.h"
 #include "harness/input_tap_kit.h"
 #include "harness/run_start.h"
 #include "journey_bot.h"
@@ -26,6 +30,7 @@ struct Options {
   int stage = -1;
   uint64_t seed = HeadlessKit::DEFAULT_SEED;
   int trace = 0;
+  Assists assists;
 };
 
 bool ParseNumber(const char* text, int64_t& value) {
@@ -48,6 +53,8 @@ bool ParseOptions(int argc, char** argv, Options& o) {
       o.seed = uint64_t(n);
     } else if (arg == "--trace" && ParseNumber(argv[i + 1], n) && n > 0) {
       o.trace = int(n);
+    } else if (arg == "--assist" && FindAssist(argv[i + 1]) != nullptr) {
+      o.assists.*FindAssist(argv[i + 1]) = 1;
     } else {
       return false;
     }
@@ -75,9 +82,11 @@ int main(int argc, char** argv) {
   if (!ParseOptions(argc, argv, o)) {
     std::fputs(
         "usage: journeybot --output FILE [--frames N] [--stage N] [--seed N] [--trace N]\n"
+        "                  [--assist NAME]...\n"
         "  plays from the title (or stage N) to the ending headless and writes the keys\n"
         "  it pressed as an input script for playtest --headless --input;\n"
-        "  --trace N prints where Ruka is every N frames\n",
+        "  --trace N prints where Ruka is every N frames;\n"
+        "  --assist NAME switches an assist on (gentle_boss, slow_hiyo_hearts)\n",
         stderr);
     return 2;
   }
@@ -102,6 +111,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "journeybot: the kit did not start\n");
     return 1;
   }
+  playerSettings.assists = o.assists;
   LaunchRun(o.stage, -1);
 
   JourneyBot bot;

@@ -112,12 +112,16 @@ const EventLine kLines[] = {
     {78,
      "ほらあなを ぬけた ふたりは、|こけむした いせきで ねむって いた。 ……あさだ。 すなの みちの "
      "むこうに おやまが みえる。"},
-    // The boss's introduction: how to send its barrage back.
-    {79, "あれが くろい くもの ぬし！ たまを ぐるぐる まいてるよ！"},
+    // The boss's introduction: where to stand, when to press, how to keep
+    // Hiyo safe (the tornado swallows the shots meant for her; a hug stops
+    // her losing hearts once she is hit).
+    {79, "あれが くもの ぬし！ ルカ、ぬしの すぐ したまで ちかづいて！"},
     {80,
-     "すいよせの ボタンを おしたまま、|つむじかぜで たまを あつめよう。 たまを うちおえた ぬしが "
-     "けむりを はきだしたら、|ひと いき まって ぬしに むき、|はんしゃの ボタン！"},
-    {81, "なんども かえせば きっと とどく！ ヒヨは うしろに かくれてるね。"},
+     "すいよせの ボタンを おしつづけると つむじかぜが|たまを すいこんで ヒヨを まもる。 "
+     "ぬしが けむりを はいて|「すきあり！」と でたら、|ぬしに むいて はんしゃの ボタン！"},
+    {81, "たまに あたったら ヒヨ にげまわっちゃう。 すぐ だきしめに きてね！"},
+    // The sign by the door of stage 6, before the boss's hall.
+    {82, "この さきに くもの ぬし。 そばに よって つむじかぜを まわしつづけて！"},
 };
 
 }  // namespace

@@ -80,6 +80,13 @@ const EffectRecipe kRecipes[] = {
        b.AddTone({.wave = W::Square, .length = 0.42, .freqFrom = 300, .freqTo = 950, .gain = 0.3, .env = {}, .tremoloHz = 24, .tremoloDepth = 0.6});
        b.Soften(4000);
      }},
+    // The boss's guard opens: a bright bell rising a fifth, clear over the
+    // barrage's rumble.
+    {14, "SE_GUARD_OPEN", WV, 0.7, 0.6, [](MonoBuffer& b) {
+       Clang(b, 0, 1320, 0.08, 0.25);
+       Arpeggio(b, W::Triangle, 0, 0.09, {7, 14, 19}, 0.5, 0.18);
+       b.Echo(0.09, 0.3, 2);
+     }},
     {15, "SE_GAUGE_CHARGE_MAX", P, 0.7, 0.6, [](MonoBuffer& b) {
        Tone(b, W::Sine, 0, 0.6, 1320, 1320, 0.4, 0.18);
        Tone(b, W::Sine, 0, 0.6, 1980, 1980, 0.3, 0.14);
@@ -271,6 +278,13 @@ const EffectRecipe kRecipes[] = {
     {63, "SE_NABE_OPEN", WV, 0.8, 0.6, [](MonoBuffer& b) {
        Noise(b, F::Bandpass, 0, 0.2, 2000, 2600, 0.8, 0.0, 3.0, 63, 0.5);
        Clang(b, 0.18, 620, 0.1, 0.3);
+     }},
+    // It closes again: two low notes falling, a door shutting.
+    {64, "SE_GUARD_CLOSE", WV, 0.5, 0.6, [](MonoBuffer& b) {
+       Tone(b, W::Square, 0, 0.14, NoteHz(-5), NoteHz(-5), 0.35, 0.06);
+       Tone(b, W::Square, 0.14, 0.26, NoteHz(-12), NoteHz(-13), 0.35, 0.12);
+       Thud(b, 0.14, 0.4, 110);
+       b.Soften(2500);
      }},
     {65, "SE_ENEMY_APPAER", P, 0.7, 0.65, [](MonoBuffer& b) {
        Noise(b, F::Lowpass, 0, 0.3, 2500, 400, 0.8, 0.08, 0.7, 65);

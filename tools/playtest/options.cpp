@@ -5,6 +5,7 @@
 
 #include "frame/settings.h"
 #include "frame/settings_file.h"
+#include "harness/assist_names.h"
 #include "harness/run_start.h"
 
 namespace {
@@ -21,7 +22,7 @@ std::string PlaytestUsage() {
   return std::string("usage: playtest [--headless] [--frames N] [--stage N] [--event N] [--seed N]\n"
          "                [--input FILE] [--record FILE] [--replay FILE]\n"
          "                [--screenshot FRAME:FILE.png]... [--statdump FILE] [--checkpoints FILE]\n"
-         "                [--frame-log FILE] [--setting NAME=VALUE]...\n"
+         "                [--frame-log FILE] [--setting NAME=VALUE]... [--assist NAME]...\n"
          "  --headless        no window; input from --input or --replay (600 frames unless "
          "--frames)\n"
          "  --frames N        run N frames, then stop\n"
@@ -35,6 +36,8 @@ std::string PlaytestUsage() {
          "  --statdump FILE   write \"key value\" lines of the final state\n"
          "  --checkpoints FILE  write the run's milestones, one a line: each scene shown,\n"
          "                    stage entered and event started, with its frame\n"
+         "  --assist NAME     switch an assist on (gentle_boss, slow_hiyo_hearts); recorded\n"
+         "                    in --record files, a --replay brings its own\n"
          "  --frame-log FILE  window: write the wall-clock time (CLOCK_REALTIME, microseconds)\n"
          "                    at which each frame was handed to the window, one a line\n"
          "  --setting N=V     start with a setting (repeatable); the names and values of the\n"
@@ -94,6 +97,11 @@ bool ParsePlaytestOptions(int argc, char** argv, PlaytestOptions& o, std::string
       std::string why;
       if (!ApplySettingAssignment(scratch, value, why)) return error = "--setting: " + why, false;
       o.settings.push_back(value);
+    } else if (arg == "--assist") {
+      uint8_t Assists::*field = FindAssist(value);
+      if (field == nullptr) return error = "--assist takes one of " + AssistNameList(), false;
+      o.assists.*field = 1;
+      o.haveAssist = true;
     } else if (arg == "--screenshot") {
       const char* colon = std::strchr(value, ':');
       if (!colon || colon[1] == '\0' || !ParseNumber(std::string(value, colon).c_str(), n) || n < 0)
@@ -106,7 +114,7 @@ bool ParsePlaytestOptions(int argc, char** argv, PlaytestOptions& o, std::string
   }
   if (!o.replayPath.empty() &&
       (o.stage >= 0 || o.event >= 0 || !o.inputPath.empty() || o.haveSeed ||
-       !o.settings.empty())) {
+       !o.settings.empty() || o.haveAssist)) {
     error = "--replay takes its start and input from the recording";
     return false;
   }

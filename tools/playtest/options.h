@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "frame/settings.h"
+
 struct Screenshot {
   int64_t frame;  // taken after this frame (counted from 0) is drawn
   std::string path;
@@ -20,6 +22,8 @@ struct PlaytestOptions {
   std::string recordPath, replayPath, inputPath, statDumpPath, frameLogPath, checkpointsPath;
   std::vector<Screenshot> screenshots;
   std::vector<std::string> settings;  // --setting NAME=VALUE, checked
+  Assists assists;  // switched on by --assist; a replay brings its own
+  bool haveAssist = false;
 };
 
 constexpr int64_t DEFAULT_HEADLESS_FRAMES = 600;

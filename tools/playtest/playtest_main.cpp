@@ -11,6 +11,7 @@
 #include "frame/game_state.h"
 #include "frame/settings.h"
 #include "frame/settings_file.h"
+#include "harness/assist_names.h"
 #include "harness/checkpoints.h"
 #include "harness/input_script.h"
 #include "harness/input_tap_kit.h"
@@ -199,9 +200,17 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "playtest: the kit did not start\n");
     return 1;
   }
+  // Assists change the simulation: a replay runs with the ones it was
+  // recorded with, whatever the settings file says.
+  if (!o.replayPath.empty())
+    playerSettings.assists = run.replay.assists;
+  else
+    for (const AssistName& a : ASSIST_NAMES)
+      if (o.assists.*a.field) playerSettings.assists.*a.field = o.assists.*a.field;
   LaunchRun(o.stage, o.event);
 
   Recording record;
+  record.assists = playerSettings.assists;
   record.seed = o.seed;
   record.stage = o.stage;
   record.event = o.event;

@@ -5,6 +5,7 @@
 
 #include "characters/boss.h"
 #include "characters/enemies/enemy_fixture.h"
+#include "frame/settings.h"
 
 namespace {
 
@@ -121,6 +122,35 @@ TEST_F(Boss, BarragePhaseFollowsHealth) {
   }
 }
 
+// 320 frames of the first phase: a shot every 8 frames, a heavy one every
+// 160. The gentle assist leaves out every other light shot and slows all.
+TEST_F(Boss, TheGentleBarrageIsThinnerAndSlowerWithEveryHeavyShot) {
+  struct Case {
+    uint8_t gentle;
+    int light, heavy;
+    float speed;
+  } cases[] = {{0, 38, 2, 2.0f}, {1, 18, 2, 1.5f}};
+  for (const Case& c : cases) {
+    SetUp();
+    playerSettings.assists.gentleBoss = c.gentle;
+    Barrage(500);
+    while (B().age % 160 != 1) Frame();
+    int light = 0, heavy = 0;
+    for (int n = 0; n < 320; ++n) {
+      Frame();
+      for (int i = 0; i <= gs.objectHighIndex; ++i) {
+        const ObjectRecord& s = gs.objects[i];
+        if (s.type != ENEMY_ATTACK || s.age != 0) continue;
+        (s.param4 == 2.0f ? heavy : light) += 1;
+        EXPECT_FLOAT_EQ(s.speed, c.speed);
+      }
+    }
+    EXPECT_EQ(light, c.light) << int(c.gentle);
+    EXPECT_EQ(heavy, c.heavy) << int(c.gentle);
+  }
+  playerSettings.assists = {};
+}
+
 TEST_F(Boss, ShotsStartAt40AndHeavyShotsOnlyPast80) {
   Barrage(149, 0.0f);
   int firstShot = -1, firstHeavy = -1;
@@ -167,8 +197,8 @@ TEST_F(Boss, HealthBarShowsHealthAndHidesDuringEvents) {
   B().hp = 250;
   kit.draws.clear();
   Frame();
-  ASSERT_EQ(kit.draws.size(), 2u);
-  EXPECT_EQ(kit.draws[1].x2, 600);
+  ASSERT_EQ(kit.draws.size(), 3u);  // frame, empty bar, health
+  EXPECT_EQ(kit.draws.back().x2, 600);
   kit.draws.clear();
   gs.eventActive = 1;
   DrawBossHealthBar(boss);
