@@ -26,6 +26,8 @@ constexpr int WAKING_REST_FRAMES = 60;
 constexpr int BOSS_LESSON_FIRST = 79;
 constexpr int BOSS_LESSON_COUNTER = 80;
 constexpr int BOSS_LESSON_LAST = 81;
+// The dimmed narration's three lines: the way east, the ambush, the lantern.
+constexpr int VALLEY_WAY = 83, VALLEY_AMBUSH = 84, VALLEY_LANTERN = 85;
 
 bool CompanionArrived() { return !Walking(CompanionActor()); }
 
@@ -236,7 +238,7 @@ void RunDimmedNarration() {
     case 2:
     case 6:
       if (!noMessage || !waited || !DimNot(0)) return;
-      Narrate(step == 2 ? 2 : 5, true);
+      Narrate(step == 2 ? VALLEY_WAY : VALLEY_LANTERN, true);
       Wait(60);
       break;
     case 3:
@@ -246,7 +248,7 @@ void RunDimmedNarration() {
       break;
     case 4:
       if (!noMessage || !DimNot(1)) return;
-      Narrate(3);
+      Narrate(VALLEY_AMBUSH);
       Wait(20);
       break;
     case 8:

@@ -101,8 +101,8 @@ class EventTextFileTest : public ::testing::Test {
   std::vector<Entry> entries_;
 };
 
-TEST_F(EventTextFileTest, NumberingGivesEntriesZeroToEightyTwoWithTheChoiceAtFourteen) {
-  ASSERT_EQ(entries_.size(), 83u);
+TEST_F(EventTextFileTest, NumberingGivesEntriesZeroToEightyFiveWithTheChoiceAtFourteen) {
+  ASSERT_EQ(entries_.size(), 86u);
   for (size_t n = 0; n < entries_.size(); ++n) {
     SCOPED_TRACE(n);
     EXPECT_FALSE(entries_[n].text.empty());

@@ -12,9 +12,7 @@ namespace {
 const EventLine kLines[] = {
     // Stage 0 and the prologue: the signs are Hiyo's notes, so she can say
     // them to Ruka when they first meet. 0 and 1 are also her last words after
-    // the boss; 2, 3 and 5 are also the dimmed narration as Ruka enters the
-    // earthen valley (stage 2), well after the prologue and before the
-    // ambush; 6 also begins Hiyo's
+    // the boss; 6 also begins Hiyo's
     // warning before the shooters' nest in the caves and before the gas
     // mushrooms in the marsh, so it names no one kind of harm.
     {0, "ひかりの|ほうへ！"},
@@ -122,6 +120,11 @@ const EventLine kLines[] = {
     {81, "たまに あたったら ヒヨ にげまわっちゃう。 すぐ だきしめに きてね！"},
     // The sign by the door of stage 6, before the boss's hall.
     {82, "この さきに くもの ぬし。 そばに よって つむじかぜを まわしつづけて！"},
+    // The dimmed narration as Ruka enters the earthen valley: the pebbles
+    // that lead east, the ambush before the way out, the lantern's motes.
+    {83, "こいしの みちが ひがしへ つづいて いる。"},
+    {84, "まちぶせに きを つけて。 はしれば きりぬけられる。"},
+    {85, "まよったら ともしびの ひかりを おって。"},
 };
 
 }  // namespace

@@ -40,7 +40,7 @@ const ScriptLine kScriptLines[] = {
     {W::Bottom, "remark: narrator", {12}},
     {W::Bubble38, "ending: Hiyo", {0}},
     {W::Bubble19, "ending: Hiyo", {1}},
-    {W::Bottom, "dimmed narration: narrator", {2, 3, 5}},
+    {W::Bottom, "dimmed narration: narrator", {83, 84, 85}},
     {W::Question, "choice narration: the question", {14}},
     {W::Bottom, "choice narration: narrator", {16}},
     {W::Bubble19, "choice narration: Hiyo", {17}},
