@@ -7,6 +7,7 @@
 #include "characters/object_types.h"
 #include "frame/game_state.h"
 #include "frame/kit.h"
+#include "frame/rimmed_text.h"
 #include "objects/boss_assist.h"
 #include "objects/counter_miss.h"
 #include "objects/type_hooks.h"
@@ -37,11 +38,7 @@ constexpr const char* TAG_GENTLE = "\x82\xe2\x82\xb3\x82\xb5\x82\xa2";        //
 
 // Text with a dark rim, readable over snow and smoke alike.
 void DrawRimmedText(int x, int y, uint32_t colour, const char* sjis) {
-  const uint32_t rim = MakeColor(20, 10, 30);
-  for (int dy = -1; dy <= 1; ++dy)
-    for (int dx = -1; dx <= 1; ++dx)
-      if (dx != 0 || dy != 0) DrawText(x + dx, y + dy, rim, "%s", sjis);
-  DrawText(x, y, colour, "%s", sjis);
+  DrawRimmedString(x, y, sjis, colour, MakeColor(20, 10, 30), KIT_DEFAULT_FONT);
 }
 
 int ScreenX(float x) { return static_cast<int>(x) - static_cast<int>(gs.cameraX) + 512; }
