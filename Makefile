@@ -132,7 +132,10 @@ test-plain: package
 	cmake --build $(BUILD)
 	cd $(BUILD) && ctest --output-on-failure -j2
 
-SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1 \
+# The slow unwinder on every allocation: system libraries built without
+# frame pointers (Xlib's locale cache, kept for the process) otherwise give
+# a leak a stack of one unknown frame, which no suppression can name.
+SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:fast_unwind_on_malloc=0 \
   LSAN_OPTIONS=suppressions=$(CURDIR)/.ci/lsan.supp:print_suppressions=0 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
