@@ -13,6 +13,7 @@
 #include "story/event_dispatch.h"
 #include "story/messages.h"
 #include "story/ruka_condition.h"
+#include "story/exit_hint.h"
 #include "story/way_cue.h"
 
 namespace {
@@ -48,6 +49,7 @@ void PauseControl() {
 void RunPlayScene() {
   DrawScene();
   DrawWayCue();
+  DrawExitHint();
   DrawRukaCondition();
   DrawMessageWindows();
   DrawFadeOverlay();
