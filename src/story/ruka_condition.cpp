@@ -21,16 +21,20 @@ constexpr int LINE_AFTER_FRAMES = 240;
 
 const char* const RUKA = "\x83\x8b\x83\x4a";                             // ルカ
 const char* const RESTING = "\x82\xd0\x82\xc6\x82\xe2\x82\xb7\x82\xdd";  // ひとやすみ
-// ルカは たくさん うたれて すわりこんだ。すこし まてば たちあがる。
+// ルカは つかれて すわりこんだ。すこし まてば たちあがる。 (Shots, blows, bites
+// and Hiyo's panic all tire her: the line names none of them.)
 const char* const BREAKDOWN_LINE =
-    "\x83\x8b\x83\x4a\x82\xcd\x20\x82\xbd\x82\xad\x82\xb3\x82\xf1\x20\x82\xa4\x82\xbd\x82\xea"
-    "\x82\xc4\x20\x82\xb7\x82\xed\x82\xe8\x82\xb1\x82\xf1\x82\xbe\x81\x42\x82\xb7\x82\xb1\x82"
-    "\xb5\x20\x82\xdc\x82\xc4\x82\xce\x20\x82\xbd\x82\xbf\x82\xa0\x82\xaa\x82\xe9\x81\x42";
+    "\x83\x8b\x83\x4a\x82\xcd\x20\x82\xc2\x82\xa9\x82\xea\x82\xc4\x20\x82\xb7\x82\xed\x82\xe8\x82"
+    "\xb1\x82\xf1\x82\xbe\x81\x42\x82\xb7\x82\xb1\x82\xb5\x20\x82\xdc\x82\xc4\x82\xce\x20\x82\xbd"
+    "\x82\xbf\x82\xa0\x82\xaa\x82\xe9\x81\x42";
 
 // Presentation only, kept out of the state block: whether this run has
 // shown the line, and how long it still shows.
 bool brokeDownBefore = false;
 int lineFrames = 0;
+// Ruka's age last frame: a younger Ruka is a stage begun again (a continue
+// after a game over), where a line left from before no longer fits.
+int lastAge = 0;
 
 const ObjectRecord* Ruka() {
   if (!IsObjectSlot(gs.playerIndex)) return nullptr;
@@ -71,6 +75,8 @@ void DrawGauge(const ObjectRecord& p) {
 void DrawRukaCondition() {
   const ObjectRecord* p = Ruka();
   if (!p) return;
+  if (p->age < lastAge) lineFrames = 0;
+  lastAge = p->age;
   if (p->action == PLAYER_BROKEN_DOWN && !brokeDownBefore) {
     brokeDownBefore = true;
     lineFrames = RECOVERY_FRAMES + LINE_AFTER_FRAMES;
@@ -89,4 +95,5 @@ int BreakdownLineFrames() { return lineFrames; }
 void ForgetBreakdown() {
   brokeDownBefore = false;
   lineFrames = 0;
+  lastAge = 0;
 }

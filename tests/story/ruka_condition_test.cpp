@@ -108,3 +108,19 @@ TEST_F(RukaCondition, FirstBreakdownSaysWhatHappenedOnce) {
   Frame();
   EXPECT_FALSE(LineShown());
 }
+
+// A line still pending when the stage begins again (a continue after the
+// game was lost, a new Ruka) is not shown over the new start.
+TEST_F(RukaCondition, ALineLeftFromBeforeAContinueIsDropped) {
+  Ruka().age = 500;
+  Frame();
+  Ruka().action = PLAYER_BROKEN_DOWN;
+  Ruka().hp = PLAYER_BREAK_DAMAGE;
+  Frame();
+  EXPECT_TRUE(LineShown());
+  Ruka().action = 0;
+  Ruka().hp = 0;
+  Ruka().age = 0;  // the stage set up again
+  Frame();
+  EXPECT_FALSE(LineShown());
+}
