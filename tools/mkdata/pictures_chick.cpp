@@ -289,7 +289,7 @@ ChickPose Scripted(int cell) {
       p.roll = -0.1;
       break;
     case 55:
-    case 56:  // flapping and calling out (the bats are still about)
+    case 56:  // flapping and calling out (the birds are still about)
       p.eyes = ChickEyes::Wide;
       p.beakOpen = true;
       p.wings = cell == 55 ? 1 : 0.3;
