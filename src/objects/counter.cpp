@@ -122,10 +122,18 @@ void JudgeThrowAtBoss(const ObjectRecord& t, float heading) {
   const float along = dx * std::cos(heading) + dy * std::sin(heading);
   const float beside = std::fabs(dx * std::sin(heading) - dy * std::cos(heading));
   const bool onLine = along > 0.0f && beside < static_cast<float>(b.radius + 2 * t.radius);
-  if (!onLine)
+  // While it is stunned every shot passes harmlessly: nothing to explain.
+  if (b.action == BOSS_STUNNED) return;
+  if (onLine && b.guard == 0) {
+    counterMissNote = {};
+    counterMissNote.trueThrowAge = b.age;
+  } else if (b.age == counterMissNote.trueThrowAge) {
+    return;  // a stray shot beside one that flies true
+  } else if (!onLine) {
     NoteCounterMiss(std::sqrt(dx * dx + dy * dy) > COUNTER_NEAR ? MISS_TOO_FAR : MISS_OFF_AIM);
-  else if (b.guard != 0)
+  } else {
     NoteCounterMiss(MISS_GUARDED);
+  }
 }
 
 // Speed, heading, hit stop and side change shared by shots and balls.

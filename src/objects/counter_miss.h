@@ -15,6 +15,9 @@ constexpr int COUNTER_MISS_SHOWN_FRAMES = 90;
 struct CounterMissNote {
   int reason = MISS_NONE;
   int framesLeft = 0;
+  // The boss's age when a throw last flew true: the other shots let go in
+  // the same frame (the tornado holds several) say nothing of a miss.
+  int trueThrowAge = -1;
 };
 
 inline CounterMissNote counterMissNote;

@@ -380,6 +380,49 @@ TEST_F(Contact, TheGentleAssistMakesEachCounterWorthFourTimesAsMuch) {
   playerSettings.assists = {};
 }
 
+// Shots let go together: one flies true, a stray one beside it does not
+// call the throw a miss, whichever the field meets first; nor does a throw
+// while the boss is stunned.
+TEST_F(Contact, AStrayShotBesideATrueOneSaysNothing) {
+  const int field = Place(OFFSET_FIELD, 500, 500, 60, 1);
+  gs.objects[field].ownerIndex = player;
+  struct Case {
+    const char* what;
+    bool strayFirst;
+    int bossAction;
+  } cases[] = {
+      {"the stray met first", true, 0},
+      {"the true one met first", false, 0},
+      {"the boss stunned", true, BOSS_STUNNED},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int boss = Place(BOSS, 750, 500, 55);
+    gs.objects[boss].hp = 500;
+    gs.objects[boss].guard = c.bossAction == BOSS_STUNNED ? 3 : 0;
+    gs.objects[boss].action = c.bossAction;
+    gs.bossIndex = boss;
+    counterMissNote = {};
+    int shots[2];
+    for (int k = 0; k < 2; ++k) {
+      const bool stray = (k == 0) == c.strayFirst;
+      shots[k] = Place(ENEMY_ATTACK, stray ? 500 : 540, stray ? 540 : 500, 12, 5);
+      ObjectRecord& shot = gs.objects[shots[k]];
+      shot.ownerType = BOSS;
+      shot.ownerIndex = boss;
+      shot.param4 = 2.0f;
+      shot.hp = 2;
+    }
+    ResolveContacts(field);
+    for (int s : shots) ASSERT_EQ(gs.objects[s].reflected, 1);
+    EXPECT_EQ(counterMissNote.framesLeft, 0);
+    for (int s : shots) ResetObject(s);
+    ResetObject(boss);
+    for (int32_t& hit : gs.objects[field].hitList) hit = 0;
+  }
+  gs.bossIndex = -1;
+}
+
 // The reflect field at (500, 500) throws a heavy boss shot straight away
 // from itself; the throw is judged against the boss at once.
 TEST_F(Contact, AThrowThatCannotStunTheBossSaysWhy) {
