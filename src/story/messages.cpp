@@ -45,3 +45,9 @@ int MessageFont(int window, int which) {
   const int font = gs.messageWindows[window].fonts[which];
   return font >= 0 ? font : KIT_DEFAULT_FONT;
 }
+
+bool AnyMessageWindowOpen() {
+  for (const CMessage& w : gs.messageWindows)
+    if (w.currentEntry != -1) return true;
+  return false;
+}

@@ -17,6 +17,8 @@ int OpenMessage(int bubbleStyle, int placement, int entry, int voice, int textSi
 void CloseMessage(int window);
 // The entry shown by window 0, -1 when no message is open.
 int CurrentMessageEntry();
+// Whether any message window (a scene's line, a sign's bubble) is open.
+bool AnyMessageWindowOpen();
 // Font handle `which` (0 first, 1 second) of message window `window`;
 // the kit's default font when the window or font does not exist.
 int MessageFont(int window, int which);

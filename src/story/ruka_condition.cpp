@@ -9,6 +9,7 @@
 #include "frame/kit.h"
 #include "objects/object_type.h"
 #include "story/field_text.h"
+#include "story/messages.h"
 
 namespace {
 
@@ -82,6 +83,8 @@ void DrawRukaCondition() {
     lineFrames = RECOVERY_FRAMES + LINE_AFTER_FRAMES;
   }
   if (gs.frozenFlag == 1 || gs.eventActive == 1) return;
+  // A sign's bubble may stand where the gauge does: the words come first.
+  if (AnyMessageWindowOpen()) return;
   DrawGauge(*p);
   if (lineFrames <= 0) return;
   if (gs.paused == 0) --lineFrames;

@@ -11,6 +11,7 @@
 #include "frame/settings.h"
 #include "objects/effect_kinds.h"
 #include "objects/object_type.h"
+#include "story/messages.h"
 #include "story/way_target.h"
 
 namespace {
@@ -120,12 +121,6 @@ float PolylineLength(const Point* points, int count) {
   return total;
 }
 
-bool AnyWindowOpen() {
-  for (const CMessage& w : gs.messageWindows)
-    if (w.currentEntry != -1) return true;
-  return false;
-}
-
 bool BossFight() {
   if (!IsObjectSlot(gs.bossIndex)) return false;
   const ObjectRecord& b = gs.objects[gs.bossIndex];
@@ -140,7 +135,7 @@ const ObjectRecord* Ruka() {
 
 bool Quiet() {
   return playerSettings.lanternCue == 0 || gs.eventActive != 0 || gs.paused != 0 ||
-         gs.fadeDirection != FADE_IDLE || gs.fadeLevel > 0 || AnyWindowOpen() || BossFight() ||
+         gs.fadeDirection != FADE_IDLE || gs.fadeLevel > 0 || AnyMessageWindowOpen() || BossFight() ||
          !Ruka();
 }
 

@@ -77,13 +77,21 @@ TEST_F(RukaCondition, GaugeShowsWhatSheCanStillTake) {
   }
 }
 
-TEST_F(RukaCondition, HiddenInScenesAndCalmStretches) {
-  for (int which = 0; which < 2; ++which) {
+// Hidden in scenes and calm stretches, and while a window is open (a
+// sign's bubble may stand where the gauge does); shown again after.
+TEST_F(RukaCondition, HiddenInScenesCalmStretchesAndUnderWindows) {
+  for (int which = 0; which < 3; ++which) {
     gs.eventActive = which == 0;
     gs.frozenFlag = which == 1;
+    gs.messageWindows[0].currentEntry = which == 2 ? 7 : -1;
     Frame();
     EXPECT_TRUE(kit.draws.empty()) << which;
   }
+  gs.eventActive = 0;
+  gs.frozenFlag = 0;
+  gs.messageWindows[0].currentEntry = -1;
+  Frame();
+  EXPECT_FALSE(kit.draws.empty());
 }
 
 TEST_F(RukaCondition, FirstBreakdownSaysWhatHappenedOnce) {
