@@ -106,9 +106,14 @@ const ObjectPlacement objectPlacements[] = {
     // Exits.
     Exit(0, 9160, 15360, 2, 2, -1, 840, 13360),
     Exit(0, 12920, 15040, 2, 2, -1, 840, 13360),
-    Exit(1, 6280, 15280, 2, 2, -1, 840, 13360),
+    // The ways out of stages 1 and 2 are two rows wide and an arrow Ruka
+    // takes alone reaches only 43 px: one arrow on the line between the rows
+    // was missed by a step to either side, so each row has its own.
+    Exit(1, 6280, 15240, 2, 2, -1, 840, 13360),
+    Exit(1, 6280, 15320, 2, 2, -1, 840, 13360),
     // Out of the valley into the glade where Hiyo waits (the scene there ends in stage 3).
-    Exit(2, 5800, 13600, 2, 2, -1, 840, 12320),
+    Exit(2, 5800, 13560, 2, 2, -1, 840, 12320),
+    Exit(2, 5800, 13640, 2, 2, -1, 840, 12320),
     Exit(3, 9160, 13960, 0, 2, -1, 840, 13360),
     // The journey on: out of the caves to the ruin where the two wake (its
     // scene ends in stage 5), off the road of signs onto the snowfield, across

@@ -65,7 +65,7 @@ TEST_F(StageSetUpTest, EachStagePlacesItsObjects) {
        {{PLAYER, 1},
         {BLOCK_PROP, 7},
         {TRIGGER, 7},
-        {AREA_EXIT, 1},
+        {AREA_EXIT, 2},  // one arrow in each row of the way out
         {CAPTURED_BALL, 6},
         {SHUTTLER, 1},
         {SHOOTER, 2}}},
@@ -73,7 +73,7 @@ TEST_F(StageSetUpTest, EachStagePlacesItsObjects) {
        {{PLAYER, 1},
         {BLOCK_PROP, 5},
         {TRIGGER, 7},
-        {AREA_EXIT, 1},
+        {AREA_EXIT, 2},
         {CAPTURED_BALL, 2},
         {SHUTTLER, 2}}},
       {3,
@@ -241,7 +241,7 @@ TEST_F(StageSetUpTest, SignsExitsAndTriggersCarryTheirParameters) {
   EXPECT_EQ(wave->variant, 1);
   EXPECT_FLOAT_EQ(wave->param1, 100);
   EXPECT_FLOAT_EQ(wave->param2, 8);
-  const ObjectRecord* exit = FindAt(AREA_EXIT, 5800, 13600);
+  const ObjectRecord* exit = FindAt(AREA_EXIT, 5800, 13640);
   ASSERT_NE(exit, nullptr);
   EXPECT_EQ(exit->variant, 2);
   EXPECT_EQ(exit->dir, 2);
