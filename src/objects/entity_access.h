@@ -28,6 +28,13 @@ inline ObjectRecord* ObjectOfType(int index, int type) {
   return o && o->type == type ? o : nullptr;
 }
 
+// The same once it has started: its age counts up from 0 (a record set up
+// this frame, before its first update, is not in play yet).
+inline ObjectRecord* StartedObjectOfType(int index, int type) {
+  ObjectRecord* o = ObjectOfType(index, type);
+  return o && o->age >= 0 ? o : nullptr;
+}
+
 // Camera movement of this frame, for entries that move with the screen.
 inline float CameraStepX() { return gs.cameraX - gs.cameraPrevX; }
 inline float CameraStepY() { return gs.cameraY - gs.cameraPrevY; }

@@ -2,6 +2,7 @@
 
 #include "frame/game_state.h"
 #include "frame/kit.h"
+#include "objects/entity_access.h"
 #include "objects/object_type.h"
 #include "story/field_text.h"
 
@@ -15,12 +16,6 @@ constexpr const char* WAIT_FOR_HIYO =
 constexpr int PARTY_EXIT = 0;
 constexpr int LINE_OFFSET_X = -110, LINE_OFFSET_Y = 40;
 
-const ObjectRecord* Live(int index, int type) {
-  if (!IsObjectSlot(index)) return nullptr;
-  const ObjectRecord& o = gs.objects[index];
-  return o.type == type && o.age >= 0 ? &o : nullptr;
-}
-
 bool Touching(const ObjectRecord& a, const ObjectRecord& b) {
   const float reach = float(a.radius + b.radius);
   const float dx = a.x - b.x, dy = a.y - b.y;
@@ -32,11 +27,11 @@ bool Touching(const ObjectRecord& a, const ObjectRecord& b) {
 bool ExitHintShown() {
   if (gs.eventActive != 0 || gs.paused != 0 || gs.fadeDirection != FADE_IDLE || gs.fadeLevel > 0)
     return false;
-  const ObjectRecord* ruka = Live(gs.playerIndex, PLAYER);
+  const ObjectRecord* ruka = fx::StartedObjectOfType(gs.playerIndex, PLAYER);
   if (!ruka) return false;
-  const ObjectRecord* hiyo = Live(gs.companionIndex, COMPANION);
+  const ObjectRecord* hiyo = fx::StartedObjectOfType(gs.companionIndex, COMPANION);
   for (int i = 0; i <= gs.objectHighIndex && i < OBJECT_CAPACITY; ++i) {
-    const ObjectRecord* exit = Live(i, AREA_EXIT);
+    const ObjectRecord* exit = fx::StartedObjectOfType(i, AREA_EXIT);
     if (!exit || exit->variant != PARTY_EXIT || !Touching(*exit, *ruka)) continue;
     return !(hiyo && hiyo->action == COMPANION_FOLLOWING && Touching(*exit, *hiyo));
   }

@@ -7,6 +7,7 @@
 
 #include "frame/game_state.h"
 #include "frame/kit.h"
+#include "objects/entity_access.h"
 #include "objects/object_type.h"
 #include "story/field_text.h"
 #include "story/messages.h"
@@ -37,11 +38,7 @@ int lineFrames = 0;
 // after a game over), where a line left from before no longer fits.
 int lastAge = 0;
 
-const ObjectRecord* Ruka() {
-  if (!IsObjectSlot(gs.playerIndex)) return nullptr;
-  const ObjectRecord& p = gs.objects[gs.playerIndex];
-  return p.type == PLAYER && p.age >= 0 ? &p : nullptr;
-}
+const ObjectRecord* Ruka() { return fx::StartedObjectOfType(gs.playerIndex, PLAYER); }
 
 // A dark translucent panel, as under Hiyo's hearts.
 void Backing(int x1, int y1, int x2, int y2) {

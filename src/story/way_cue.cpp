@@ -10,6 +10,7 @@
 #include "frame/kit.h"
 #include "frame/settings.h"
 #include "objects/effect_kinds.h"
+#include "objects/entity_access.h"
 #include "objects/object_type.h"
 #include "story/messages.h"
 #include "story/way_target.h"
@@ -127,11 +128,7 @@ bool BossFight() {
   return b.type == BOSS && b.hp > 0;
 }
 
-const ObjectRecord* Ruka() {
-  if (!IsObjectSlot(gs.playerIndex)) return nullptr;
-  const ObjectRecord& p = gs.objects[gs.playerIndex];
-  return p.type == PLAYER && p.age >= 0 ? &p : nullptr;
-}
+const ObjectRecord* Ruka() { return fx::StartedObjectOfType(gs.playerIndex, PLAYER); }
 
 bool Quiet() {
   return playerSettings.lanternCue == 0 || gs.eventActive != 0 || gs.paused != 0 ||
